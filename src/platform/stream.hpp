@@ -1,0 +1,81 @@
+#pragma once
+// Byte streams over files and embedded files. Text lines of a plain stream
+// hold one character per byte and arrive as UTF-8; a stream opened with the
+// "UTF8::" marker reads and writes its lines as UTF-8 bytes unchanged.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+class InputStream {
+public:
+    // Reads a whole file into memory, or refers to an embedded file's bytes.
+    static std::unique_ptr<InputStream> Open(std::string_view name);
+
+    bool Eof() const { return position_ >= bytes_.size(); }
+    std::size_t Position() const { return position_; }
+    std::size_t Size() const { return bytes_.size(); }
+    void Seek(std::size_t position) { position_ = std::min(position, bytes_.size()); }
+
+    // A line up to the next LF (not included); a CR right before it is
+    // dropped. The last line may lack its LF.
+    std::string ReadLine();
+    // A 32-bit little-endian integer; missing bytes at the end read as 0.
+    std::int32_t ReadInt();
+    std::uint8_t ReadByte();
+    // Up to count bytes; returns how many were read.
+    std::size_t Read(void* out, std::size_t count);
+    std::string ReadBytes(std::size_t count);
+
+    // Everything, wherever the stream stands.
+    std::span<const std::uint8_t> Bytes() const { return bytes_; }
+
+private:
+    InputStream(std::vector<std::uint8_t> owned, std::span<const std::uint8_t> bytes, bool utf8);
+
+    std::vector<std::uint8_t> owned_;
+    std::span<const std::uint8_t> bytes_;
+    std::size_t position_ = 0;
+    bool utf8_ = false;
+};
+
+class OutputStream {
+public:
+    // Creates or truncates a file; embedded files cannot be written.
+    static std::unique_ptr<OutputStream> Create(std::string_view name);
+    // Opens a file for appending, creating it when missing.
+    static std::unique_ptr<OutputStream> Append(std::string_view name);
+    ~OutputStream();
+    OutputStream(const OutputStream&) = delete;
+    OutputStream& operator=(const OutputStream&) = delete;
+
+    // The text followed by CR LF.
+    bool WriteLine(std::string_view text);
+    // The text without a line end.
+    bool WriteString(std::string_view text);
+    bool WriteInt(std::int32_t value);
+    bool WriteByte(std::uint8_t value);
+    bool Write(const void* data, std::size_t count);
+    bool Flush();
+    // Flushes and closes; false when anything written was lost.
+    bool Close();
+
+private:
+    OutputStream(std::FILE* file, bool utf8) : file_(file), utf8_(utf8) {}
+
+    std::FILE* file_;
+    bool utf8_;
+    bool failed_ = false;
+};
+
+// Shorthands of the two constructors.
+inline std::unique_ptr<InputStream> OpenInput(std::string_view name) { return InputStream::Open(name); }
+inline std::unique_ptr<OutputStream> CreateOutput(std::string_view name) { return OutputStream::Create(name); }
+
+}  // namespace platform
