@@ -19,7 +19,7 @@ BUILD_PACKAGES=(
 TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils xdotool imagemagick
-  python3
+  python3 python3-pil sox vorbis-tools
 )
 
 # Installs whatever of the given packages is missing. As root this runs apt-get;

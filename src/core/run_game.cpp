@@ -1,18 +1,21 @@
 #include "core/run_game.hpp"
 
+#include "core/key_value_file.hpp"
+#include "core/user_folders.hpp"
 #include "platform/embedded_files.hpp"
-#include "platform/files.hpp"
+#include "platform/system.hpp"
 
 namespace core {
 
 namespace {
 
-// The program folder is data/ beside the executable; the game runs inside it
-// so it can be started from anywhere.
-void EnterProgramFolder() {
-    const std::string self = platform::ExecutablePath();
-    const std::string folder = self.substr(0, self.rfind('/') + 1) + "data";
-    if (platform::GetFileKind(folder) == platform::FileKind::Folder) platform::ChangeFolder(folder);
+// Where the "Error 1" notice sends the player; Engine.ini's `supportpage`
+// overrides it.
+constexpr const char* kDefaultSupportPage = "https://korvanta.example/support";
+
+std::string SupportPage() {
+    const std::string configured = LoadStringVariable("Settings/Engine.ini", "supportpage");
+    return configured.empty() ? kDefaultSupportPage : configured;
 }
 
 }  // namespace
@@ -20,6 +23,15 @@ void EnterProgramFolder() {
 int RunGame() {
     platform::RegisterEmbeddedFiles();
     EnterProgramFolder();
+    const std::string saveloc = ResolveSaveLocation();
+    CreateUserFolders(saveloc);
+    if (!EnsureSettingsFile(saveloc)) {
+        platform::Notify(std::string("Error 1: Unable to create save folder. Please go to ") + SupportPage() +
+                             " for assistance.",
+                         true);
+        return 0;
+    }
+    InstallTracks(saveloc);
     return 0;
 }
 

@@ -5,7 +5,7 @@
 
 #include "platform/embedded_files.hpp"
 #include "platform/stream.hpp"
-#include "temp_folder.hpp"
+#include "common/temp_folder.hpp"
 
 namespace {
 

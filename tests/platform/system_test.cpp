@@ -8,7 +8,7 @@
 #include "platform/random.hpp"
 #include "platform/stream.hpp"
 #include "platform/system.hpp"
-#include "temp_folder.hpp"
+#include "common/temp_folder.hpp"
 
 namespace {
 

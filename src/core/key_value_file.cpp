@@ -1,0 +1,85 @@
+#include "core/key_value_file.hpp"
+
+#include <charconv>
+#include <limits>
+#include <optional>
+
+#include "platform/stream.hpp"
+#include "support/log.hpp"
+
+namespace core {
+
+namespace {
+
+std::string LowerAscii(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return lower;
+}
+
+// The value text of the key's last line, or nothing. Carriage returns are
+// dropped anywhere in a line, so CR LF and LF files read alike.
+std::optional<std::string> FindLastValue(std::string_view path, const std::string& key) {
+    auto stream = platform::OpenInput(path);
+    if (!stream) {
+        support::LogMessage("Could not open file: " + std::string(path) + ": " + key);
+        return std::nullopt;
+    }
+    std::optional<std::string> value;
+    while (!stream->Eof()) {
+        std::string line = LowerAscii(stream->ReadLine());
+        std::erase(line, '\r');
+        if (line.compare(0, key.size(), key) != 0 || line.size() < key.size()) continue;
+        value = line.size() > key.size() + 1 ? line.substr(key.size() + 1) : std::string();
+    }
+    return value;
+}
+
+std::optional<std::string> ReadValue(std::string_view path, std::string_view key) {
+    const std::string lower_key = LowerAscii(key);
+    support::LogMessage("Load variable: " + lower_key);
+    std::optional<std::string> value = FindLastValue(path, lower_key);
+    if (!value) support::LogMessage("Could not load variable: " + lower_key);
+    return value;
+}
+
+}  // namespace
+
+float ParseLeadingFloat(std::string_view text) {
+    std::size_t start = 0;
+    while (start < text.size() && (text[start] == ' ' || (text[start] >= '\t' && text[start] <= '\r'))) ++start;
+    bool negative = false;
+    if (start < text.size() && (text[start] == '+' || text[start] == '-')) {
+        negative = text[start] == '-';
+        ++start;
+    }
+    // Only a decimal number counts: "inf", "nan" and hexadecimal read as 0.
+    if (start >= text.size() || !((text[start] >= '0' && text[start] <= '9') || text[start] == '.')) return 0.0f;
+    float value = 0.0f;
+    const auto result = std::from_chars(text.data() + start, text.data() + text.size(), value);
+    if (result.ec == std::errc::invalid_argument) return 0.0f;
+    if (result.ec == std::errc::result_out_of_range) {
+        // As the C library does: too large gives infinity, too small zero.
+        const std::string_view number(text.data() + start, static_cast<std::size_t>(result.ptr - text.data()) - start);
+        value = number.find("e-") != std::string_view::npos || number.find("E-") != std::string_view::npos
+                    ? 0.0f
+                    : std::numeric_limits<float>::infinity();
+    }
+    return negative ? -value : value;
+}
+
+float LoadFloatVariable(std::string_view path, std::string_view key, float min, float max) {
+    const std::optional<std::string> text = ReadValue(path, key);
+    float value = text ? ParseLeadingFloat(*text) : 0.0f;
+    if (!(value >= min)) value = min;
+    if (!(value <= max)) value = max;
+    return value;
+}
+
+std::string LoadStringVariable(std::string_view path, std::string_view key) {
+    return ReadValue(path, key).value_or("");
+}
+
+}  // namespace core
