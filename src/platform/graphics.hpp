@@ -1,0 +1,60 @@
+#pragma once
+// The window (or full screen) and its renderer. Two back ends: OpenGL for
+// the game window and the software renderer for the settings launcher and
+// for runs without a display, where drawing goes to memory and can be read
+// back. Coordinates stay those of the size asked for whatever the screen's
+// real size (a logical render size).
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/pixmap.hpp"
+
+namespace platform {
+
+enum class GraphicsBackend { Software, OpenGL };
+
+// The back end of windows opened from now on.
+void SetGraphicsDriver(GraphicsBackend backend);
+GraphicsBackend GetGraphicsDriver();
+
+struct DisplayMode {
+    int width = 0;
+    int height = 0;
+    int depth = 0;   // bytes per pixel times 8: ordinary 24-bit visuals count as 32
+    int hertz = 0;   // 0 when the display does not tell
+};
+
+// The display's modes, in the display's order; empty without a display.
+std::vector<DisplayMode> GraphicsModes();
+
+// Opens the window, or full screen when fullscreen is set (depth and hertz
+// choose the mode; hertz 1 is the display's default rate). Opening again on
+// the same back end reuses the window, so every loaded image stays valid.
+// Without a display the window is a picture in memory. False on failure.
+bool OpenWindow(int width, int height, int depth = 0, int hertz = 60, bool fullscreen = false);
+
+// A picture in memory drawn by the software renderer (no display needed).
+bool OpenOffscreen(int width, int height);
+
+void CloseGraphics();
+bool GraphicsOpen();
+int GraphicsWidth();
+int GraphicsHeight();
+bool IsFullScreen();
+
+void SetWindowTitle(std::string_view title);
+void ShowMouse();
+void HideMouse();
+
+// Clears the whole screen with the clear colour, whatever the viewport.
+void Cls();
+
+// Shows the drawn frame. With sync it waits for the display, and never
+// shows more than 60 frames a second where the display does not pace it.
+void Flip(bool sync = true);
+
+// What has been drawn so far this frame, read back from the screen.
+Pixmap ReadBackBuffer(int x, int y, int width, int height);
+
+}  // namespace platform

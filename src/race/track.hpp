@@ -1,0 +1,93 @@
+#pragma once
+// The current circuit together with the state of the session running on it.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "race/tile_set.hpp"
+#include "race/track_layout.hpp"
+
+namespace race {
+
+// Values of TTrack::mode.
+enum TrackMode : int {
+    kModeNoSession = 0,
+    kModeEditing = 1,
+    kModeDriving = 2,
+    kModeReplay = 3,
+    kModePaused = 4,
+    kModePitStopMenu = 5,
+    kModeEditorMenu = 6,
+};
+
+// Values of TTrack::racestatus.
+enum RaceStatus : int { kRaceOnGrid = 0, kRaceRunning = 1, kRacePractice = 2, kRaceQualifying = 3 };
+
+class TTrack : public TrackLayout {
+  public:
+    int id = 0;
+    platform::ImageRef img;  // a whole-circuit picture drawn in place of the ground fill
+    int mode = kModeEditing;
+    int racestatus = kRaceOnGrid;
+    int editing = 0;
+    int racestarttime = 0;
+    int gridstarttime = 0;
+    int rnd_racestart = 0;
+    int totallaps = 0;
+    int timelimit = 0;
+    int laprecord = 0;
+    int lapholder = 0;
+    int playerlaprecord = 0;
+    int lastcar = 0;
+    int lastcartime = 0;
+    float scale = 1.0f;
+    float mastertilesize = 256.0f;
+    float tilesize = 256.0f;
+    int obgrid = 2;
+    int trackw = kGridColumns;
+    int trackh = kGridRows;
+    int mapoffsetx = 0;
+    int mapoffsety = 0;
+    TTileSet tileset;
+    int editlevel = 1;
+    int currentrot = 0;
+    float lightsalpha = 0.0f;
+    int pitstop_op = 1;
+    float pitstop_fuel = 1.0f;
+    int pitstop_tyre = 1;
+
+    // A track with the tile set loaded, ten laps and an empty circuit; also
+    // creates the run's weather object, dry.
+    static std::unique_ptr<TTrack> Create();
+
+    // 1-based place in l_objects of the object nearest to (x, y); the earlier
+    // of equally near ones; -1 when there are none.
+    int GetClosestOb(float x, float y) const;
+
+    // The nearest point of the list; screen != 0 takes (x, y) on screen and
+    // adds the view offset. nullptr for an empty list.
+    TWayPoint* GetNearestWaypoint(int x, int y, std::vector<TWayPoint>& list, int screen) const;
+
+    // The first element whose id is at least id, else the list's first.
+    TWayPoint* GetWayPoint(int id, std::vector<TWayPoint>& list) const;
+    TWayLine* GetWayLine(int id);
+
+    void UpdateTrackScale();
+
+    // Reads a circuit (an empty name: the built-in one numbered id) and
+    // prepares the session on it. False, with the circuit left as it was and
+    // nothing prepared, when the file cannot be opened or is damaged.
+    bool LoadTrack(const std::string& name, int id);
+
+    // Writes the circuit to the user's track folder as name + ".trk"; false
+    // when the name would leave that folder or the file cannot be written.
+    bool SaveTrack(const std::string& name) const;
+    // The same to an explicit path, for tools.
+    bool SaveTrackFile(const std::string& path) const;
+
+    // The mini map draws 16 pixels a cell and puts the top-left track tile
+    // 10 pixels from the screen corner; -1 each when the track level is empty.
+    void UpdateMapOffsets();
+};
+
+}  // namespace race

@@ -1,0 +1,73 @@
+#include <string>
+
+#include "platform/random.hpp"
+#include "race/circuit_names.hpp"
+#include "race/race_links.hpp"
+#include "race/track.hpp"
+#include "race/track_file.hpp"
+#include "support/log.hpp"
+#include "support/row_helpers.hpp"
+
+namespace race {
+
+namespace {
+
+std::string TrackFolder() {
+    return LinkedSaveLocation() + "Tracks/";
+}
+
+// Career sessions always race the built-in circuits, whatever the player
+// keeps in the track folder.
+std::string TrackStreamName(const std::string& name) {
+    if (LinkedQuickRace()) return TrackFolder() + name + ".trk";
+    return "incbin::Inc/" + name + ".trk";
+}
+
+}  // namespace
+
+bool TTrack::LoadTrack(const std::string& name, int id) {
+    int circuitId = id;
+    std::string fileName = name;
+    if (fileName.empty()) {
+        fileName = "Track_" + std::to_string(id);
+    } else if (const std::optional<int> careerId = CareerCircuitId(fileName)) {
+        circuitId = *careerId;
+    }
+    const std::string streamName = TrackStreamName(fileName);
+    std::string problem;
+    std::optional<TrackLayout> layout = ReadTrackFile(streamName, &problem);
+    if (!layout) {
+        support::LogMessage("Track file " + problem + ": " + streamName, support::kLogError);
+        return false;
+    }
+    static_cast<TrackLayout&>(*this) = std::move(*layout);
+    this->id = circuitId;
+    support::LogMessage("TrackId:" + std::to_string(id));
+
+    laprecord = support::SelectInt("laprecord", "track", this->id);
+    lapholder = support::SelectInt("lapholder", "track", this->id);
+    playerlaprecord = support::SelectInt("playerlaprecord", "track", this->id);
+    racestarttime = LinkedGameTime();
+    gridstarttime = 0;
+    rnd_racestart = platform::Rand(1, 2000);
+    UpdateMapOffsets();
+    UpdateTrackScale();
+    support::LogMessage("racestarttime: " + std::to_string(racestarttime));
+    return true;
+}
+
+bool TTrack::SaveTrack(const std::string& name) const {
+    if (!IsPlainCircuitName(name)) {
+        support::LogMessage("Track name refused: " + name, support::kLogError);
+        return false;
+    }
+    return SaveTrackFile(TrackFolder() + name + ".trk");
+}
+
+bool TTrack::SaveTrackFile(const std::string& path) const {
+    if (WriteTrackFile(path, *this)) return true;
+    support::LogMessage("Track file could not be written: " + path, support::kLogError);
+    return false;
+}
+
+}  // namespace race

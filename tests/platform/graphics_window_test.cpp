@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "graphics_canvas.hpp"
+#include "platform/draw.hpp"
+#include "platform/render_context.hpp"
+
+using namespace platform;
+
+namespace {
+
+// The game's real window: OpenGL (Mesa under Xvfb) on the display named by
+// DISPLAY, drawn, read back from the back buffer, switched to full screen
+// and back.
+TEST(GameWindow, DrawsThroughOpenGLAndKeepsImagesAcrossFullScreen) {
+    if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
+    const ImageRef image = SolidImage(16, 16, MakeArgb(0, 0, 255));
+    SetGraphicsDriver(GraphicsBackend::OpenGL);
+    ASSERT_TRUE(OpenWindow(320, 240, 0, 60, false));
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(detail::Renderer(), &info);
+    EXPECT_STREQ(info.name, "opengl");
+
+    const std::vector<DisplayMode> modes = GraphicsModes();
+    ASSERT_FALSE(modes.empty());
+    EXPECT_EQ(modes.front().depth, 32);  // a 24-bit visual counts as 32
+
+    auto draw_and_check = [&](const char* when) {
+        ResetDrawState();
+        SetClsColor(0, 80, 0);
+        Cls();
+        DrawImage(image, 100, 100);
+        SetColor(255, 0, 0);
+        SetRotation(45);
+        SetHandle(10, 10);
+        DrawRect(200, 100, 20, 20);
+        const Pixmap pixels = ReadBackBuffer(0, 0, 320, 240);
+        EXPECT_EQ(pixels.ReadPixel(108, 108) & 0xffffff, 0x0000ffu) << when;
+        EXPECT_EQ(pixels.ReadPixel(50, 50) & 0xffffff, 0x005000u) << when;
+        // The turned square reaches 14 pixels up from its centre; unturned it would reach 10.
+        EXPECT_EQ(pixels.ReadPixel(200, 87) & 0xffffff, 0xff0000u) << when;
+        EXPECT_EQ(pixels.ReadPixel(212, 88) & 0xffffff, 0x005000u) << when;
+        Flip(false);
+    };
+    draw_and_check("in the window");
+    ASSERT_TRUE(OpenWindow(320, 240, 32, 1, true));
+    EXPECT_TRUE(IsFullScreen());
+    ASSERT_TRUE(OpenWindow(320, 240, 0, 60, false));
+    EXPECT_FALSE(IsFullScreen());
+    draw_and_check("after full screen and back");
+    CloseGraphics();
+}
+
+}  // namespace
