@@ -28,8 +28,9 @@ platform::Pixmap Picture(int width, int height, int seed) {
     platform::Pixmap pixels(width, height);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            pixels.WritePixel(x, y, platform::MakeArgb((x * 7 + seed * 40) & 255, (y * 5 + seed * 20) & 255,
-                                                       (x ^ y) * 3 & 255, 255));
+            pixels.WritePixel(x, y,
+                              platform::MakeArgb((x * 7 + seed * 40) & 255, (y * 5 + seed * 20) & 255,
+                                                 (x ^ y) * 3 & 255, 255));
     return pixels;
 }
 
@@ -41,7 +42,9 @@ struct Scene {
 
     Scene() {
         std::mt19937 random(12345);
-        auto uniform = [&](float low, float high) { return std::uniform_real_distribution<float>(low, high)(random); };
+        auto uniform = [&](float low, float high) {
+            return std::uniform_real_distribution<float>(low, high)(random);
+        };
         for (int i = 0; i < 16; ++i) tile_pictures.push_back(Picture(64, 64, i));
         for (int i = 0; i < 8; ++i) object_pictures.push_back(Picture(32, 32, i + 16));
         for (int y = 0; y < 24; ++y)
@@ -51,13 +54,15 @@ struct Scene {
             objects.push_back({uniform(0, 800), uniform(0, 600), float(int(uniform(0, 4)) * 90), 0.5f,
                                (i / 10) % 8, 255, 255, 255, 1});
         for (int i = 0; i < 20; ++i)
-            cars.push_back({uniform(100, 700), uniform(100, 500), uniform(0, 360), 1, 0, Uint8(uniform(80, 255)),
-                            Uint8(uniform(80, 255)), Uint8(uniform(80, 255)), 1});
+            cars.push_back({uniform(100, 700), uniform(100, 500), uniform(0, 360), 1, 0,
+                            Uint8(uniform(80, 255)), Uint8(uniform(80, 255)), Uint8(uniform(80, 255)), 1});
         for (int i = 0; i < 1500; ++i)
-            particles.push_back({uniform(0, 800), uniform(0, 600), 0, uniform(0.5f, 1.5f), 0, Uint8(uniform(0, 255)),
-                                 Uint8(uniform(0, 255)), Uint8(uniform(0, 255)), uniform(0.2f, 1)});
+            particles.push_back({uniform(0, 800), uniform(0, 600), 0, uniform(0.5f, 1.5f), 0,
+                                 Uint8(uniform(0, 255)), Uint8(uniform(0, 255)), Uint8(uniform(0, 255)),
+                                 uniform(0.2f, 1)});
         for (int i = 0; i < 10000; ++i)
-            drops.push_back({uniform(0, 800), uniform(0, 600), 0, uniform(0.2f, 1.2f), 0, 255, 255, 255, 0.5f});
+            drops.push_back(
+                {uniform(0, 800), uniform(0, 600), 0, uniform(0.2f, 1.2f), 0, 255, 255, 255, 0.5f});
     }
 };
 
@@ -130,8 +135,8 @@ void DirectFrame(benchmark::State& state) {
     SDL_Renderer* renderer = platform::detail::Renderer();
     const Scene& scene = TheScene();
     auto texture_of = [&](const platform::Pixmap& p) {
-        SDL_Texture* texture =
-            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, p.Width(), p.Height());
+        SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                                 p.Width(), p.Height());
         SDL_UpdateTexture(texture, nullptr, p.Pixels(), p.Width() * 4);
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);

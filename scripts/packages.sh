@@ -13,6 +13,7 @@ BUILD_PACKAGES=(
   libsqlite3-dev
   libcurl4-openssl-dev
   xdg-utils
+  fonts-dejavu-core
 )
 
 # What only the tests need on top of that.

@@ -19,8 +19,8 @@ std::string LowerAscii(std::string_view text) {
     return lower;
 }
 
-// The value text of the key's last line, or nothing. Carriage returns are
-// dropped anywhere in a line, so CR LF and LF files read alike.
+// The value text of the key's last line as written, or nothing. Carriage
+// returns are dropped anywhere in a line, so CR LF and LF files read alike.
 std::optional<std::string> FindLastValue(std::string_view path, const std::string& key) {
     auto stream = platform::OpenInput(path);
     if (!stream) {
@@ -29,9 +29,9 @@ std::optional<std::string> FindLastValue(std::string_view path, const std::strin
     }
     std::optional<std::string> value;
     while (!stream->Eof()) {
-        std::string line = LowerAscii(stream->ReadLine());
+        std::string line = stream->ReadLine();
         std::erase(line, '\r');
-        if (line.compare(0, key.size(), key) != 0 || line.size() < key.size()) continue;
+        if (line.size() < key.size() || LowerAscii(std::string_view(line).substr(0, key.size())) != key) continue;
         value = line.size() > key.size() + 1 ? line.substr(key.size() + 1) : std::string();
     }
     return value;
@@ -72,13 +72,17 @@ float ParseLeadingFloat(std::string_view text) {
 
 float LoadFloatVariable(std::string_view path, std::string_view key, float min, float max) {
     const std::optional<std::string> text = ReadValue(path, key);
-    float value = text ? ParseLeadingFloat(*text) : 0.0f;
+    float value = text ? ParseLeadingFloat(LowerAscii(*text)) : 0.0f;
     if (!(value >= min)) value = min;
     if (!(value <= max)) value = max;
     return value;
 }
 
 std::string LoadStringVariable(std::string_view path, std::string_view key) {
+    return LowerAscii(ReadValue(path, key).value_or(""));
+}
+
+std::string LoadStringVariableKeepCase(std::string_view path, std::string_view key) {
     return ReadValue(path, key).value_or("");
 }
 

@@ -13,6 +13,10 @@ float LoadFloatVariable(std::string_view path, std::string_view key, float min, 
 // The value of the key's last line, lower-cased; empty when none matches.
 std::string LoadStringVariable(std::string_view path, std::string_view key);
 
+// The same value with its letter case kept, for paths and host names: on
+// Linux a lower-cased path names another folder.
+std::string LoadStringVariableKeepCase(std::string_view path, std::string_view key);
+
 // The number at the start of a text as the C library reads a decimal number
 // (leading blanks, sign, digits, fraction, exponent), 0 when there is none.
 // Independent of the user's locale.

@@ -28,22 +28,40 @@ std::string Trim(const std::string& text) {
     return text.substr(begin, end - begin);
 }
 
-bool IsProgramFolder(const std::string& folder) {
-    return platform::GetFileKind(folder + "/Skin") == platform::FileKind::Folder;
+bool IsFolder(const std::string& path) { return platform::GetFileKind(path) == platform::FileKind::Folder; }
+
+std::string ParentFolder(const std::string& folder) {
+    const std::size_t slash = folder.find_last_of('/');
+    if (slash == std::string::npos) return folder + "/..";
+    return slash == 0 ? "/" : folder.substr(0, slash);
 }
 
 }  // namespace
 
-void EnterProgramFolder() {
-    const std::string self = platform::ExecutablePath();
-    const std::string beside = self.substr(0, self.rfind('/') + 1) + "data";
-    if (platform::GetFileKind(beside) == platform::FileKind::Folder) platform::ChangeFolder(beside);
-    const std::string here = platform::CurrentFolder();
-    if (here.find("Code") != std::string::npos && !IsProgramFolder(here)) platform::ChangeFolder("../");
+bool HasProgramFiles(const std::string& folder) {
+    return IsFolder(folder + "/Skin") && IsFolder(folder + "/Languages") &&
+           platform::GetFileKind(folder + "/Settings/Engine.ini") == platform::FileKind::File;
+}
+
+std::string FindProgramFolder(const std::string& start, const std::string& executable) {
+    // A program kept in a "Code" folder runs from the folder above it.
+    const std::string candidate = start.find("Code") != std::string::npos ? ParentFolder(start) : start;
+    if (HasProgramFiles(candidate)) return candidate;
+    const std::string beside = ParentFolder(executable);
+    for (const std::string& folder : {beside + "/data", beside}) {
+        if (HasProgramFiles(folder)) return folder;
+    }
+    return candidate;
+}
+
+std::string EnterProgramFolder() {
+    const std::string start = platform::CurrentFolder();
+    platform::ChangeFolder(FindProgramFolder(start, platform::ExecutablePath()));
+    return start;
 }
 
 std::string ResolveSaveLocation() {
-    const std::string configured = Trim(LoadStringVariable(kEngineIni, "saveloc"));
+    const std::string configured = Trim(LoadStringVariableKeepCase(kEngineIni, "saveloc"));
     if (platform::Utf8Length(configured) >= 4) return configured;
     return platform::DocumentsFolder() + "/Korvanta/";
 }

@@ -5,14 +5,22 @@
 
 namespace core {
 
-// Makes the program folder the working folder: data/ beside the executable
-// when it exists; then, as a program kept in a "Code" folder expects, the
-// parent of a working folder whose path contains "Code" (unless the working
-// folder already is the program folder).
-void EnterProgramFolder();
+// Whether the folder holds the program's files (Skin/, Languages/ and
+// Settings/Engine.ini).
+bool HasProgramFiles(const std::string& folder);
+
+// The program folder for a start folder: the parent of a start folder whose
+// path contains "Code" (the layout of a program kept in a Code folder),
+// else the start folder itself; when that lacks the program's files, the
+// data/ folder beside the executable or the executable's own folder.
+std::string FindProgramFolder(const std::string& start, const std::string& executable);
+
+// Makes the program folder the working folder and returns the folder the
+// program was started in.
+std::string EnterProgramFolder();
 
 // The user data folder, ending in a folder separator: Engine.ini's trimmed
-// `saveloc` when it has at least 4 characters, else Documents + "/Korvanta/".
+// `saveloc` (its case kept) when it has at least 4 characters, else Documents + "/Korvanta/".
 std::string ResolveSaveLocation();
 
 // Creates saveloc (with any missing parent) and its Settings/, Save/ and

@@ -14,9 +14,13 @@ detail::AudioDriver*& CurrentDriver() {
 
 }  // namespace
 
-std::vector<std::string> AudioDrivers() { return {"OpenAL", kSoftwareMixerDriver}; }
+std::vector<std::string> AudioDrivers() {
+    return {"OpenAL", kSoftwareMixerDriver};
+}
 
-bool EnableOpenALAudio() { return detail::OpenALLibraryAvailable(); }
+bool EnableOpenALAudio() {
+    return detail::OpenALLibraryAvailable();
+}
 
 bool SetAudioDriver(std::string_view name) {
     detail::AudioDriver* driver = nullptr;
@@ -27,7 +31,9 @@ bool SetAudioDriver(std::string_view name) {
     return true;
 }
 
-std::string AudioDriverName() { return CurrentDriver() != nullptr ? CurrentDriver()->Name() : ""; }
+std::string AudioDriverName() {
+    return CurrentDriver() != nullptr ? CurrentDriver()->Name() : "";
+}
 
 SoundRef LoadSound(std::string_view path, int flags) {
     auto stream = OpenInput(path);
@@ -72,6 +78,8 @@ void SetChannelRate(const ChannelRef& channel, float rate) {
     if (channel) channel->SetRate(rate);
 }
 
-bool ChannelPlaying(const ChannelRef& channel) { return channel && channel->Playing(); }
+bool ChannelPlaying(const ChannelRef& channel) {
+    return channel && channel->Playing();
+}
 
 }  // namespace platform

@@ -20,7 +20,7 @@ inline constexpr const char* kSoftwareMixerDriver = "Software Mixer";
 
 // Decoded samples: 16-bit, interleaved when stereo.
 class Sound {
-public:
+  public:
     Sound(std::vector<std::int16_t> samples, int channels, int rate, bool loop)
         : samples_(std::move(samples)), channels_(channels), rate_(rate), loop_(loop) {}
 
@@ -33,7 +33,7 @@ public:
     // Driver data attached to the sound (an OpenAL buffer).
     unsigned driver_buffer = 0;
 
-private:
+  private:
     std::vector<std::int16_t> samples_;
     int channels_;
     int rate_;
@@ -44,7 +44,7 @@ using SoundRef = std::shared_ptr<Sound>;
 // A voice that plays one sound at a time. The base class is the silent
 // channel handed out when no driver works.
 class Channel {
-public:
+  public:
     virtual ~Channel() = default;
     // Starts the sound from its beginning, replacing what plays; paused
     // leaves it ready until Resume.

@@ -7,7 +7,7 @@
 namespace platform::detail {
 
 class AudioDriver {
-public:
+  public:
     virtual ~AudioDriver() = default;
     virtual const char* Name() const = 0;
     virtual ChannelRef NewChannel() = 0;

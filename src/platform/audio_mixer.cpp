@@ -19,7 +19,7 @@ constexpr int kOutputRate = 44100;
 class MixerChannel;
 
 class Mixer final : public AudioDriver {
-public:
+  public:
     bool Start();
     const char* Name() const override { return kSoftwareMixerDriver; }
     ChannelRef NewChannel() override;
@@ -29,7 +29,7 @@ public:
     void Unlock() const { SDL_UnlockAudioDevice(device_); }
     int OutputRate() const { return rate_; }
 
-private:
+  private:
     static void Callback(void* self, Uint8* stream, int length);
     void Mix(float* out, int frames);
 
@@ -39,7 +39,7 @@ private:
 };
 
 class MixerChannel final : public Channel {
-public:
+  public:
     explicit MixerChannel(Mixer& mixer) : mixer_(mixer) {}
 
     void Play(const SoundRef& sound, bool paused) override {
@@ -50,11 +50,21 @@ public:
             active_ = sound && sound->Frames() > 0;
         });
     }
-    void Pause() override { Locked([&] { paused_ = true; }); }
-    void Resume() override { Locked([&] { paused_ = false; }); }
-    void Stop() override { Locked([&] { active_ = false; }); }
-    void SetVolume(float volume) override { Locked([&] { volume_ = volume; }); }
-    void SetRate(float rate) override { Locked([&] { rate_ = std::max(rate, 0.0f); }); }
+    void Pause() override {
+        Locked([&] { paused_ = true; });
+    }
+    void Resume() override {
+        Locked([&] { paused_ = false; });
+    }
+    void Stop() override {
+        Locked([&] { active_ = false; });
+    }
+    void SetVolume(float volume) override {
+        Locked([&] { volume_ = volume; });
+    }
+    void SetRate(float rate) override {
+        Locked([&] { rate_ = std::max(rate, 0.0f); });
+    }
     bool Playing() const override {
         bool playing = false;
         Locked([&] { playing = active_ && !paused_; });
@@ -64,7 +74,7 @@ public:
     // On the audio thread, with the mixer locked.
     void MixInto(float* out, int frames, int output_rate);
 
-private:
+  private:
     template <typename Change>
     void Locked(Change change) const {
         mixer_.Lock();

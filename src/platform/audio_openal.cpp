@@ -47,17 +47,19 @@ bool Resolve(Function& function, const char* name) {
 bool LoadApi(OpenALApi& api) {
     if (Library() == nullptr) return false;
     return Resolve(api.alcOpenDevice, "alcOpenDevice") && Resolve(api.alcCloseDevice, "alcCloseDevice") &&
-           Resolve(api.alcCreateContext, "alcCreateContext") && Resolve(api.alcDestroyContext, "alcDestroyContext") &&
-           Resolve(api.alcMakeContextCurrent, "alcMakeContextCurrent") && Resolve(api.alGenSources, "alGenSources") &&
-           Resolve(api.alGenBuffers, "alGenBuffers") && Resolve(api.alBufferData, "alBufferData") &&
-           Resolve(api.alSourcei, "alSourcei") && Resolve(api.alSourcef, "alSourcef") &&
-           Resolve(api.alGetSourcei, "alGetSourcei") && Resolve(api.alSourcePlay, "alSourcePlay") &&
-           Resolve(api.alSourcePause, "alSourcePause") && Resolve(api.alSourceStop, "alSourceStop") &&
-           Resolve(api.alSourceRewind, "alSourceRewind") && Resolve(api.alGetError, "alGetError");
+           Resolve(api.alcCreateContext, "alcCreateContext") &&
+           Resolve(api.alcDestroyContext, "alcDestroyContext") &&
+           Resolve(api.alcMakeContextCurrent, "alcMakeContextCurrent") &&
+           Resolve(api.alGenSources, "alGenSources") && Resolve(api.alGenBuffers, "alGenBuffers") &&
+           Resolve(api.alBufferData, "alBufferData") && Resolve(api.alSourcei, "alSourcei") &&
+           Resolve(api.alSourcef, "alSourcef") && Resolve(api.alGetSourcei, "alGetSourcei") &&
+           Resolve(api.alSourcePlay, "alSourcePlay") && Resolve(api.alSourcePause, "alSourcePause") &&
+           Resolve(api.alSourceStop, "alSourceStop") && Resolve(api.alSourceRewind, "alSourceRewind") &&
+           Resolve(api.alGetError, "alGetError");
 }
 
 class OpenAL final : public AudioDriver {
-public:
+  public:
     bool Start();
     const char* Name() const override { return "OpenAL"; }
     ChannelRef NewChannel() override;
@@ -67,13 +69,13 @@ public:
 
     OpenALApi api{};
 
-private:
+  private:
     ALCdevice* device_ = nullptr;
     ALCcontext* context_ = nullptr;
 };
 
 class OpenALChannel final : public Channel {
-public:
+  public:
     OpenALChannel(OpenAL& driver, ALuint source) : al_(driver.api), driver_(driver), source_(source) {}
 
     void Play(const SoundRef& sound, bool paused) override {
@@ -104,7 +106,7 @@ public:
     void SetRate(float rate) override { al_.alSourcef(source_, AL_PITCH, std::max(rate, 0.01f)); }
     bool Playing() const override { return State() == AL_PLAYING; }
 
-private:
+  private:
     ALint State() const {
         ALint state = AL_STOPPED;
         al_.alGetSourcei(source_, AL_SOURCE_STATE, &state);
@@ -151,14 +153,17 @@ ALuint OpenAL::BufferOf(Sound& sound) {
     ALuint buffer = 0;
     api.alGenBuffers(1, &buffer);
     const ALenum format = sound.Channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
-    api.alBufferData(buffer, format, sound.Samples().data(), ALsizei(sound.Samples().size() * 2), sound.Rate());
+    api.alBufferData(buffer, format, sound.Samples().data(), ALsizei(sound.Samples().size() * 2),
+                     sound.Rate());
     sound.driver_buffer = buffer;
     return buffer;
 }
 
 }  // namespace
 
-bool OpenALLibraryAvailable() { return Library() != nullptr; }
+bool OpenALLibraryAvailable() {
+    return Library() != nullptr;
+}
 
 AudioDriver* OpenALDriver() {
     // Kept for the life of the program: OpenAL's thread refers to it.

@@ -158,7 +158,8 @@ void BitmapFont::DrawText(std::string_view text, float x, float y) const {
             const int w = glyph.draw_width > 0 ? glyph.draw_width : glyph.image_width;
             const int h = glyph.draw_height > 0 ? glyph.draw_height : glyph.image_height;
             float u0, v0, u1, v1;
-            atlas_->PartArea(0, float(glyph.atlas_x), float(glyph.atlas_y), float(glyph.atlas_x + glyph.image_width),
+            atlas_->PartArea(0, float(glyph.atlas_x), float(glyph.atlas_y),
+                             float(glyph.atlas_x + glyph.image_width),
                              float(glyph.atlas_y + glyph.image_height), u0, v0, u1, v1);
             detail::DrawTexturedQuad(*atlas_, placement, x0, y0, x0 + w, y0 + h, u0, v0, u1, v1, ALPHABLEND);
         }
@@ -181,6 +182,8 @@ int BitmapFont::TextWidth(std::string_view text) const {
     return last != nullptr ? width + last->draw_width - last->advance : 0;
 }
 
-int BitmapFont::FontHeight() const { return loaded_ ? glyphs_[' '][FACE].draw_height : 0; }
+int BitmapFont::FontHeight() const {
+    return loaded_ ? glyphs_[' '][FACE].draw_height : 0;
+}
 
 }  // namespace platform

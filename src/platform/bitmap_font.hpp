@@ -11,7 +11,7 @@
 namespace platform {
 
 class BitmapFont {
-public:
+  public:
     enum Layer { SHADOW = 0, BORDER = 1, FACE = 2, LAYER_COUNT = 3 };
 
     struct Glyph {
@@ -38,7 +38,7 @@ public:
 
     const Glyph& GetGlyph(int code, Layer layer) const { return glyphs_[code][layer]; }
 
-private:
+  private:
     // The layer whose metrics stand for the character: the face, else the
     // first layer it has.
     const Glyph* Metrics(int code) const;

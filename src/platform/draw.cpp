@@ -12,19 +12,24 @@ namespace {
 
 using detail::Placement;
 
-bool CanDraw() { return detail::Renderer() != nullptr && !detail::ViewportEmpty(); }
+bool CanDraw() {
+    return detail::Renderer() != nullptr && !detail::ViewportEmpty();
+}
 
-SDL_Vertex Corner(const Placement& placement, float x, float y, SDL_Color colour, float u = 0.5f, float v = 0.5f) {
+SDL_Vertex Corner(const Placement& placement, float x, float y, SDL_Color colour, float u = 0.5f,
+                  float v = 0.5f) {
     return {placement.Apply(x, y), colour, {u, v}};
 }
 
-// A textured quad of the points (x0, y0)-(x1, y1) relative to the placement.
-void TexturedQuad(SDL_Texture* texture, const Placement& placement, float x0, float y0, float x1, float y1, float u0,
-                  float v0, float u1, float v1) {
+// A textured quad of the points (x0, y0)-(x1, y1) relative to the placement,
+// in the state's blend unless told otherwise.
+void TexturedQuad(SDL_Texture* texture, const Placement& placement, float x0, float y0, float x1, float y1,
+                  float u0, float v0, float u1, float v1, int blend = detail::CurrentDrawState().blend) {
     const SDL_Color colour = detail::VertexColor();
-    const SDL_Vertex corners[4] = {Corner(placement, x0, y0, colour, u0, v0), Corner(placement, x1, y0, colour, u1, v0),
-                                   Corner(placement, x1, y1, colour, u1, v1), Corner(placement, x0, y1, colour, u0, v1)};
-    detail::BatchQuad(texture, detail::SdlBlendMode(detail::CurrentDrawState().blend), corners);
+    const SDL_Vertex corners[4] = {
+        Corner(placement, x0, y0, colour, u0, v0), Corner(placement, x1, y0, colour, u1, v0),
+        Corner(placement, x1, y1, colour, u1, v1), Corner(placement, x0, y1, colour, u0, v1)};
+    detail::BatchQuad(texture, detail::SdlBlendMode(blend), corners);
 }
 
 // Frame numbers outside the image draw nothing rather than read past it.
@@ -37,37 +42,39 @@ SDL_Texture* DrawableTexture(const ImageRef& image, int frame) {
 
 namespace detail {
 
-void DrawTexturedQuad(Image& image, const Placement& placement, float x0, float y0, float x1, float y1, float u0,
-                      float v0, float u1, float v1, int blend) {
+void DrawTexturedQuad(Image& image, const Placement& placement, float x0, float y0, float x1, float y1,
+                      float u0, float v0, float u1, float v1, int blend) {
     if (!CanDraw()) return;
-    SDL_Texture* texture = image.Texture();
-    if (texture == nullptr) return;
-    const SDL_Color colour = VertexColor();
-    const SDL_Vertex corners[4] = {Corner(placement, x0, y0, colour, u0, v0), Corner(placement, x1, y0, colour, u1, v0),
-                                   Corner(placement, x1, y1, colour, u1, v1), Corner(placement, x0, y1, colour, u0, v1)};
-    BatchQuad(texture, SdlBlendMode(blend), corners);
+    if (SDL_Texture* texture = image.Texture())
+        TexturedQuad(texture, placement, x0, y0, x1, y1, u0, v0, u1, v1, blend);
 }
 
 }  // namespace detail
 
+// A line is a quad one pixel wide through the pixel centres, so it batches
+// with everything else; it covers its first pixel and, with last_pixel, its
+// last one.
 void DrawLine(float x1, float y1, float x2, float y2, bool last_pixel) {
     if (!CanDraw()) return;
     const DrawState& state = detail::CurrentDrawState();
     const Placement placement = detail::PlaceAt(x1, y1);
-    SDL_FPoint start = placement.Apply(-state.handle_x, -state.handle_y);
-    SDL_FPoint end = placement.Apply(x2 - x1 - state.handle_x, y2 - y1 - state.handle_y);
-    if (!last_pixel) {
-        const float dx = end.x - start.x, dy = end.y - start.y;
-        const float length = std::max(std::fabs(dx), std::fabs(dy));
-        if (length < 1.0f) return;
-        end = {end.x - dx / length, end.y - dy / length};
-    }
-    detail::FlushBatch();
-    SDL_Renderer* renderer = detail::Renderer();
+    const SDL_FPoint start = placement.Apply(-state.handle_x, -state.handle_y);
+    const SDL_FPoint end = placement.Apply(x2 - x1 - state.handle_x, y2 - y1 - state.handle_y);
+    const float dx = end.x - start.x, dy = end.y - start.y;
+    const float length = std::sqrt(dx * dx + dy * dy);
+    if (length < 0.5f && !last_pixel) return;
+    // Unit direction and half-pixel normal; a line of no length is one pixel.
+    const float ux = length > 0 ? dx / length : 1.0f, uy = length > 0 ? dy / length : 0.0f;
+    const float nx = -uy * 0.5f, ny = ux * 0.5f;
+    const float ax = start.x + 0.5f - ux * 0.5f, ay = start.y + 0.5f - uy * 0.5f;
+    const float tail = last_pixel ? 0.5f : -0.5f;
+    const float bx = end.x + 0.5f + ux * tail, by = end.y + 0.5f + uy * tail;
     const SDL_Color colour = detail::VertexColor();
-    SDL_SetRenderDrawBlendMode(renderer, detail::SdlBlendMode(state.blend));
-    SDL_SetRenderDrawColor(renderer, colour.r, colour.g, colour.b, colour.a);
-    SDL_RenderDrawLineF(renderer, start.x, start.y, end.x, end.y);
+    const SDL_Vertex corners[4] = {{{ax - nx, ay - ny}, colour, {0, 0}},
+                                   {{bx - nx, by - ny}, colour, {0, 0}},
+                                   {{bx + nx, by + ny}, colour, {0, 0}},
+                                   {{ax + nx, ay + ny}, colour, {0, 0}}};
+    detail::BatchQuad(nullptr, detail::SdlBlendMode(state.blend), corners);
 }
 
 void DrawRect(float x, float y, float width, float height) {
@@ -94,7 +101,8 @@ void DrawOval(float x, float y, float width, float height) {
     vertices[0] = Corner(placement, cx, cy, colour);
     for (int i = 0; i < segments; ++i) {
         const double angle = 2.0 * M_PI * i / segments;
-        vertices[i + 1] = Corner(placement, cx + rx * float(std::cos(angle)), cy + ry * float(std::sin(angle)), colour);
+        vertices[i + 1] =
+            Corner(placement, cx + rx * float(std::cos(angle)), cy + ry * float(std::sin(angle)), colour);
         indices[i * 3] = 0;
         indices[i * 3 + 1] = i + 1;
         indices[i * 3 + 2] = (i + 1) % segments + 1;
@@ -104,13 +112,7 @@ void DrawOval(float x, float y, float width, float height) {
 }
 
 void DrawImage(const ImageRef& image, float x, float y, int frame) {
-    SDL_Texture* texture = DrawableTexture(image, frame);
-    if (texture == nullptr) return;
-    float u0, v0, u1, v1;
-    image->FrameArea(frame, u0, v0, u1, v1);
-    const float hx = image->HandleX(), hy = image->HandleY();
-    TexturedQuad(texture, detail::PlaceAt(x, y), -hx, -hy, image->Width() - hx, image->Height() - hy, u0, v0, u1,
-                 v1);
+    if (image) DrawImageRect(image, x, y, float(image->Width()), float(image->Height()), frame);
 }
 
 void DrawImageRect(const ImageRef& image, float x, float y, float width, float height, int frame) {

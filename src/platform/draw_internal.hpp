@@ -15,12 +15,14 @@ struct Placement {
     float anchor_x, anchor_y;
     float xx, xy, yx, yy;  // the combined matrix
 
-    SDL_FPoint Apply(float x, float y) const { return {anchor_x + xx * x + xy * y, anchor_y + yx * x + yy * y}; }
+    SDL_FPoint Apply(float x, float y) const {
+        return {anchor_x + xx * x + xy * y, anchor_y + yx * x + yy * y};
+    }
 };
 
 // The placement for a drawing position (x, y): origin added, turned by the
-// rotation and scaled by the scale times the extra factors.
-Placement PlaceAt(float x, float y, float extra_scale_x = 1.0f, float extra_scale_y = 1.0f);
+// rotation and scaled by the scale.
+Placement PlaceAt(float x, float y);
 
 // The state's colour and alpha as a vertex colour.
 SDL_Color VertexColor();
@@ -39,7 +41,7 @@ namespace platform::detail {
 // A rectangle (x0, y0)-(x1, y1) relative to the placement, textured with the
 // part (u0, v0)-(u1, v1) of the image's texture, in the state's colour and
 // alpha and the given blend.
-void DrawTexturedQuad(Image& image, const Placement& placement, float x0, float y0, float x1, float y1, float u0,
-                      float v0, float u1, float v1, int blend);
+void DrawTexturedQuad(Image& image, const Placement& placement, float x0, float y0, float x1, float y1,
+                      float u0, float v0, float u1, float v1, int blend);
 
 }  // namespace platform::detail

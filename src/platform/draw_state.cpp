@@ -11,17 +11,21 @@ namespace platform {
 namespace {
 
 DrawState& State() {
-    static DrawState state;
+    static DrawState& state = *new DrawState;  // never destroyed: see the screen's state
     return state;
 }
 
-int ClampByte(int value) { return std::clamp(value, 0, 255); }
+int ClampByte(int value) {
+    return std::clamp(value, 0, 255);
+}
 
 }  // namespace
 
 namespace detail {
 
-const DrawState& CurrentDrawState() { return State(); }
+const DrawState& CurrentDrawState() {
+    return State();
+}
 
 }  // namespace detail
 
@@ -49,12 +53,24 @@ void GetClsColor(int& red, int& green, int& blue) {
     blue = State().cls_blue;
 }
 
-void SetAlpha(float alpha) { State().alpha = alpha; }
-float GetAlpha() { return State().alpha; }
-void SetBlend(int blend) { State().blend = blend; }
-int GetBlend() { return State().blend; }
-void SetRotation(float degrees) { State().rotation = degrees; }
-float GetRotation() { return State().rotation; }
+void SetAlpha(float alpha) {
+    State().alpha = alpha;
+}
+float GetAlpha() {
+    return State().alpha;
+}
+void SetBlend(int blend) {
+    State().blend = blend;
+}
+int GetBlend() {
+    return State().blend;
+}
+void SetRotation(float degrees) {
+    State().rotation = degrees;
+}
+float GetRotation() {
+    return State().rotation;
+}
 
 void SetScale(float x, float y) {
     State().scale_x = x;
@@ -105,10 +121,16 @@ void GetViewport(int& x, int& y, int& width, int& height) {
     height = State().viewport_height;
 }
 
-void SetImageFont(std::shared_ptr<ImageFont> font) { State().font = std::move(font); }
-std::shared_ptr<ImageFont> GetImageFont() { return State().font; }
+void SetImageFont(std::shared_ptr<ImageFont> font) {
+    State().font = std::move(font);
+}
+std::shared_ptr<ImageFont> GetImageFont() {
+    return State().font;
+}
 
-DrawState GetDrawState() { return State(); }
+DrawState GetDrawState() {
+    return State();
+}
 
 void SetDrawState(const DrawState& state) {
     const DrawState& old = State();

@@ -27,8 +27,10 @@ struct Screen {
     std::string title = "Korvanta";
 };
 
+// Never destroyed: images held in the program's own statics may release
+// their textures after everything else has gone.
 Screen& State() {
-    static Screen screen;
+    static Screen& screen = *new Screen;
     return screen;
 }
 
@@ -76,8 +78,8 @@ bool CreateWindowRenderer() {
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     const bool gl = s.backend == GraphicsBackend::OpenGL;
     const Uint32 flags = SDL_WINDOW_HIDDEN | (gl ? SDL_WINDOW_OPENGL : 0);
-    s.window = SDL_CreateWindow(s.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, s.width, s.height,
-                                flags);
+    s.window = SDL_CreateWindow(s.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, s.width,
+                                s.height, flags);
     if (s.window == nullptr) return false;
     if (gl) {
         s.renderer = SDL_CreateRenderer(s.window, FindRenderDriver("opengl"),
@@ -132,13 +134,21 @@ void ApplyMouseVisibility() {
 
 namespace detail {
 
-SDL_Renderer* Renderer() { return State().renderer; }
-unsigned RendererGeneration() { return State().generation; }
+SDL_Renderer* Renderer() {
+    return State().renderer;
+}
+unsigned RendererGeneration() {
+    return State().generation;
+}
 
 }  // namespace detail
 
-void SetGraphicsDriver(GraphicsBackend backend) { State().backend = backend; }
-GraphicsBackend GetGraphicsDriver() { return State().backend; }
+void SetGraphicsDriver(GraphicsBackend backend) {
+    State().backend = backend;
+}
+GraphicsBackend GetGraphicsDriver() {
+    return State().backend;
+}
 
 std::vector<DisplayMode> GraphicsModes() {
     std::vector<DisplayMode> modes;
@@ -196,11 +206,21 @@ bool OpenOffscreen(int width, int height) {
     return true;
 }
 
-void CloseGraphics() { DestroyWindow(); }
-bool GraphicsOpen() { return State().renderer != nullptr; }
-int GraphicsWidth() { return State().width; }
-int GraphicsHeight() { return State().height; }
-bool IsFullScreen() { return State().fullscreen; }
+void CloseGraphics() {
+    DestroyWindow();
+}
+bool GraphicsOpen() {
+    return State().renderer != nullptr;
+}
+int GraphicsWidth() {
+    return State().width;
+}
+int GraphicsHeight() {
+    return State().height;
+}
+bool IsFullScreen() {
+    return State().fullscreen;
+}
 
 void SetWindowTitle(std::string_view title) {
     State().title = std::string(title);

@@ -21,8 +21,8 @@ GraphicsBackend GetGraphicsDriver();
 struct DisplayMode {
     int width = 0;
     int height = 0;
-    int depth = 0;   // bytes per pixel times 8: ordinary 24-bit visuals count as 32
-    int hertz = 0;   // 0 when the display does not tell
+    int depth = 0;  // bytes per pixel times 8: ordinary 24-bit visuals count as 32
+    int hertz = 0;  // 0 when the display does not tell
 };
 
 // The display's modes, in the display's order; empty without a display.

@@ -34,7 +34,9 @@ constexpr int kBorder = 1;
 
 }  // namespace
 
-void SetMaskColor(int red, int green, int blue) { MaskColour() = MakeArgb(red, green, blue, 0) & 0xffffff; }
+void SetMaskColor(int red, int green, int blue) {
+    MaskColour() = MakeArgb(red, green, blue, 0) & 0xffffff;
+}
 
 Image::Image(int width, int height, int frames, int flags)
     : width_(std::max(width, 1)), height_(std::max(height, 1)), flags_(flags) {
@@ -47,17 +49,20 @@ Image::Image(int width, int height, int frames, int flags)
         columns_ = std::clamp(kMaxTextureSide / cell_width, 1, Frames());
 }
 
-Image::~Image() { ReleaseTexture(); }
+Image::~Image() {
+    ReleaseTexture();
+}
 
 void Image::ReleaseTexture() {
-    if (texture_ == nullptr || texture_generation_ != detail::RendererGeneration()) return;  // died with its renderer
+    if (texture_ == nullptr || texture_generation_ != detail::RendererGeneration())
+        return;  // died with its renderer
     detail::FlushBatch();
     if (owns_texture_)
         SDL_DestroyTexture(texture_);
     else
-        detail::ReleaseAtlasRegion({texture_, texture_x_, texture_y_, place_width_, place_height_, texture_width_,
-                                    texture_height_},
-                                   (flags_ & FILTEREDIMAGE) != 0);
+        detail::ReleaseAtlasRegion(
+            {texture_, texture_x_, texture_y_, place_width_, place_height_, texture_width_, texture_height_},
+            (flags_ & FILTEREDIMAGE) != 0);
     texture_ = nullptr;
 }
 
@@ -100,8 +105,8 @@ bool Image::PlaceTexture() {
         texture_height_ = region->texture_height;
         return true;
     }
-    texture_ = SDL_CreateTexture(detail::Renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width,
-                                 height);
+    texture_ = SDL_CreateTexture(detail::Renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                 width, height);
     if (texture_ == nullptr) return false;
     SDL_SetTextureScaleMode(texture_, filtered ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     owns_texture_ = true;
@@ -127,8 +132,8 @@ SDL_Texture* Image::Texture() {
                 cell.WritePixel(x, y,
                                 pixels.ReadPixel(std::clamp(x - kBorder, 0, width_ - 1),
                                                  std::clamp(y - kBorder, 0, height_ - 1)));
-        const SDL_Rect area{texture_x_ + (frame % columns_) * cell_width, texture_y_ + (frame / columns_) * cell_height,
-                            cell_width, cell_height};
+        const SDL_Rect area{texture_x_ + (frame % columns_) * cell_width,
+                            texture_y_ + (frame / columns_) * cell_height, cell_width, cell_height};
         SDL_UpdateTexture(texture_, &area, cell.Pixels(), cell_width * 4);
     }
     changed_ = false;
@@ -140,14 +145,17 @@ ImageRef CreateImage(int width, int height, int frames, int flags) {
     return std::make_shared<Image>(width, height, frames, flags);
 }
 
-ImageRef LoadImage(const Pixmap& pixmap, int flags) { return LoadAnimImage(pixmap, pixmap.Width(), pixmap.Height(), 0, 1, flags); }
+ImageRef LoadImage(const Pixmap& pixmap, int flags) {
+    return LoadAnimImage(pixmap, pixmap.Width(), pixmap.Height(), 0, 1, flags);
+}
 
 ImageRef LoadImage(std::string_view path, int flags) {
     PixmapRef pixmap = LoadPixmap(path);
     return pixmap ? LoadImage(*pixmap, flags) : nullptr;
 }
 
-ImageRef LoadAnimImage(const Pixmap& pixmap, int cell_width, int cell_height, int first, int count, int flags) {
+ImageRef LoadAnimImage(const Pixmap& pixmap, int cell_width, int cell_height, int first, int count,
+                       int flags) {
     if (cell_width <= 0 || cell_height <= 0 || first < 0 || count <= 0) return nullptr;
     const int columns = pixmap.Width() / cell_width;
     const int cells = columns * (pixmap.Height() / cell_height);
@@ -163,7 +171,8 @@ ImageRef LoadAnimImage(const Pixmap& pixmap, int cell_width, int cell_height, in
     return image;
 }
 
-ImageRef LoadAnimImage(std::string_view path, int cell_width, int cell_height, int first, int count, int flags) {
+ImageRef LoadAnimImage(std::string_view path, int cell_width, int cell_height, int first, int count,
+                       int flags) {
     PixmapRef pixmap = LoadPixmap(path);
     return pixmap ? LoadAnimImage(*pixmap, cell_width, cell_height, first, count, flags) : nullptr;
 }
@@ -192,7 +201,11 @@ void MidHandleImage(const ImageRef& image) {
     if (image) image->SetHandle(image->Width() / 2.0f, image->Height() / 2.0f);
 }
 
-int ImageWidth(const ImageRef& image) { return image ? image->Width() : 0; }
-int ImageHeight(const ImageRef& image) { return image ? image->Height() : 0; }
+int ImageWidth(const ImageRef& image) {
+    return image ? image->Width() : 0;
+}
+int ImageHeight(const ImageRef& image) {
+    return image ? image->Height() : 0;
+}
 
 }  // namespace platform

@@ -25,7 +25,7 @@ constexpr int DEFAULT_IMAGE_FLAGS = MASKEDIMAGE | FILTEREDIMAGE;
 void SetMaskColor(int red, int green, int blue);
 
 class Image {
-public:
+  public:
     Image(int width, int height, int frames, int flags);
     ~Image();
     Image(const Image&) = delete;
@@ -59,7 +59,7 @@ public:
     void PartArea(int frame, float x0, float y0, float x1, float y1, float& u0, float& v0, float& u1,
                   float& v1) const;
 
-private:
+  private:
     bool PlaceTexture();
     void ReleaseTexture();
 

@@ -23,7 +23,8 @@ constexpr int kAtlasWidth = 512;
 
 }  // namespace
 
-ImageFont::ImageFont(std::vector<std::uint8_t> file, int size, bool smooth) : file_(std::move(file)), smooth_(smooth) {
+ImageFont::ImageFont(std::vector<std::uint8_t> file, int size, bool smooth)
+    : file_(std::move(file)), smooth_(smooth) {
     FT_Face face = nullptr;
     if (Library() == nullptr || size <= 0 ||
         FT_New_Memory_Face(Library(), file_.data(), FT_Long(file_.size()), 0, &face) != 0)
@@ -61,8 +62,8 @@ const ImageFont::Glyph& ImageFont::GetGlyph(char32_t code) {
     for (int y = 0; y < int(bitmap.rows); ++y) {
         const unsigned char* row = bitmap.buffer + y * bitmap.pitch;
         for (int x = 0; x < int(bitmap.width); ++x) {
-            const int coverage = bitmap.pixel_mode == FT_PIXEL_MODE_MONO ? ((row[x >> 3] >> (7 - (x & 7))) & 1) * 255
-                                                                        : row[x];
+            const int coverage =
+                bitmap.pixel_mode == FT_PIXEL_MODE_MONO ? ((row[x >> 3] >> (7 - (x & 7))) & 1) * 255 : row[x];
             pixels.WritePixel(glyph.x + x, glyph.y + y, MakeArgb(255, 255, 255, coverage));
         }
     }

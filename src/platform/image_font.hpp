@@ -12,10 +12,10 @@ struct FT_FaceRec_;
 namespace platform {
 
 class ImageFont {
-public:
+  public:
     struct Glyph {
         int x = 0, y = 0, width = 0, height = 0;  // in the atlas
-        int left = 0, top = 0;                    // offset of the bitmap from the pen, y down from the top line
+        int left = 0, top = 0;  // offset of the bitmap from the pen, y down from the top line
         float advance = 0;
         unsigned index = 0;  // the face's glyph index, for kerning
     };
@@ -36,7 +36,7 @@ public:
     float Kerning(const Glyph& left, const Glyph& right) const;
     const ImageRef& Atlas() const { return atlas_; }
 
-private:
+  private:
     void PlaceInAtlas(Glyph& glyph, int width, int height);
     void GrowAtlas();
 

@@ -46,7 +46,9 @@ InputState& State() {
     return state;
 }
 
-bool ValidKey(int code) { return code >= 0 && code < kKeys; }
+bool ValidKey(int code) {
+    return code >= 0 && code < kKeys;
+}
 
 void PushChar(int code) {
     InputState& s = State();
@@ -92,7 +94,8 @@ int MouseIndex(Uint8 button) {
 
 void TypedText(const char* text) {
     const std::string_view utf8(text, std::strlen(text));
-    for (std::size_t position = 0; position < utf8.size();) PushChar(int(detail::NextCodePoint(utf8, position)));
+    for (std::size_t position = 0; position < utf8.size();)
+        PushChar(int(detail::NextCodePoint(utf8, position)));
 }
 
 void CloseJoystick() {
@@ -130,7 +133,8 @@ void HandleEvent(const SDL_Event& event) {
     switch (event.type) {
         case SDL_KEYDOWN:
         case SDL_KEYUP:
-            KeyChanged(KeyCodeFor(event.key.keysym.scancode, event.key.keysym.sym), event.type == SDL_KEYDOWN);
+            KeyChanged(KeyCodeFor(event.key.keysym.scancode, event.key.keysym.sym),
+                       event.type == SDL_KEYDOWN);
             break;
         case SDL_TEXTINPUT:
             TypedText(event.text.text);
@@ -179,7 +183,9 @@ void PollSystem() {
     while (SDL_PollEvent(&event)) HandleEvent(event);
 }
 
-bool KeyDown(int code) { return ValidKey(code) && State().down[code]; }
+bool KeyDown(int code) {
+    return ValidKey(code) && State().down[code];
+}
 
 int KeyHit(int code) {
     if (!ValidKey(code)) return 0;
@@ -200,20 +206,32 @@ void FlushKeys() {
     State().char_count = 0;
 }
 
-int MouseX() { return State().mouse_x; }
-int MouseY() { return State().mouse_y; }
-int MouseZ() { return State().mouse_z; }
+int MouseX() {
+    return State().mouse_x;
+}
+int MouseY() {
+    return State().mouse_y;
+}
+int MouseZ() {
+    return State().mouse_z;
+}
 
-bool MouseDown(int button) { return button > 0 && button < kMouseButtons && State().mouse_down[button]; }
+bool MouseDown(int button) {
+    return button > 0 && button < kMouseButtons && State().mouse_down[button];
+}
 
 int MouseHit(int button) {
     if (button <= 0 || button >= kMouseButtons) return 0;
     return std::exchange(State().mouse_hits[button], 0);
 }
 
-void FlushMouse() { State().mouse_hits.fill(0); }
+void FlushMouse() {
+    State().mouse_hits.fill(0);
+}
 
-bool WindowCloseRequested() { return std::exchange(State().close_requested, false); }
+bool WindowCloseRequested() {
+    return std::exchange(State().close_requested, false);
+}
 
 int JoyCount() {
     if (!SDL_WasInit(SDL_INIT_JOYSTICK) && SDL_InitSubSystem(SDL_INIT_JOYSTICK) != 0) return 0;
@@ -231,11 +249,21 @@ int JoyHit(int button, int port) {
     return std::exchange(State().joystick.hits[button], 0);
 }
 
-float JoyX(int port) { return Axis(port, 0); }
-float JoyY(int port) { return Axis(port, 1); }
-float JoyZ(int port) { return Axis(port, 2); }
-float JoyR(int port) { return Axis(port, 3); }
-float JoyU(int port) { return Axis(port, 4); }
+float JoyX(int port) {
+    return Axis(port, 0);
+}
+float JoyY(int port) {
+    return Axis(port, 1);
+}
+float JoyZ(int port) {
+    return Axis(port, 2);
+}
+float JoyR(int port) {
+    return Axis(port, 3);
+}
+float JoyU(int port) {
+    return Axis(port, 4);
+}
 
 float JoyHat(int port) {
     Joystick* joystick = Port(port);

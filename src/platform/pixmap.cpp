@@ -27,12 +27,15 @@ void Pixmap::CopyFrom(const Pixmap& source, int source_x, int source_y, int widt
         for (int column = 0; column < width; ++column) {
             const int from_x = source_x + column, to_x = x + column;
             if (from_x < 0 || from_x >= source.width_ || to_x < 0 || to_x >= width_) continue;
-            pixels_[std::size_t(to_y) * width_ + to_x] = source.pixels_[std::size_t(from_y) * source.width_ + from_x];
+            pixels_[std::size_t(to_y) * width_ + to_x] =
+                source.pixels_[std::size_t(from_y) * source.width_ + from_x];
         }
     }
 }
 
-PixmapRef CreatePixmap(int width, int height) { return std::make_shared<Pixmap>(width, height); }
+PixmapRef CreatePixmap(int width, int height) {
+    return std::make_shared<Pixmap>(width, height);
+}
 
 PixmapRef LoadPixmap(std::string_view path) {
     auto stream = OpenInput(path);

@@ -9,7 +9,7 @@
 namespace platform {
 
 class Pixmap {
-public:
+  public:
     Pixmap(int width, int height);  // every pixel 0 (transparent black)
 
     int Width() const { return width_; }
@@ -26,7 +26,7 @@ public:
     // Copies a rectangle of another pixmap here, clipped to both.
     void CopyFrom(const Pixmap& source, int source_x, int source_y, int width, int height, int x, int y);
 
-private:
+  private:
     int width_;
     int height_;
     std::vector<std::uint32_t> pixels_;
@@ -38,10 +38,18 @@ inline std::uint32_t MakeArgb(int r, int g, int b, int a = 255) {
     return (std::uint32_t(a & 255) << 24) | (std::uint32_t(r & 255) << 16) | (std::uint32_t(g & 255) << 8) |
            std::uint32_t(b & 255);
 }
-inline int ArgbRed(std::uint32_t argb) { return (argb >> 16) & 255; }
-inline int ArgbGreen(std::uint32_t argb) { return (argb >> 8) & 255; }
-inline int ArgbBlue(std::uint32_t argb) { return argb & 255; }
-inline int ArgbAlpha(std::uint32_t argb) { return argb >> 24; }
+inline int ArgbRed(std::uint32_t argb) {
+    return (argb >> 16) & 255;
+}
+inline int ArgbGreen(std::uint32_t argb) {
+    return (argb >> 8) & 255;
+}
+inline int ArgbBlue(std::uint32_t argb) {
+    return argb & 255;
+}
+inline int ArgbAlpha(std::uint32_t argb) {
+    return argb >> 24;
+}
 
 PixmapRef CreatePixmap(int width, int height);
 

@@ -17,8 +17,9 @@ struct Batch {
     std::vector<int> indices;
 };
 
+// Never destroyed, like the screen: images released at exit still flush it.
 Batch& TheBatch() {
-    static Batch batch;
+    static Batch& batch = *new Batch;
     return batch;
 }
 
@@ -65,9 +66,16 @@ bool SoftwareRenderer() {
     return software;
 }
 
-bool AxisAligned(const SDL_Vertex* c) {
+// Corners 0-1 along x and 1-2 along y.
+bool Upright(const SDL_Vertex* c) {
     return c[0].position.y == c[1].position.y && c[1].position.x == c[2].position.x &&
            c[2].position.y == c[3].position.y && c[3].position.x == c[0].position.x;
+}
+
+// Corners 0-1 along y and 1-2 along x: the same rectangle for plain colour.
+bool UprightTurned(const SDL_Vertex* c) {
+    return c[0].position.x == c[1].position.x && c[1].position.y == c[2].position.y &&
+           c[2].position.x == c[3].position.x && c[3].position.y == c[0].position.y;
 }
 
 // The software renderer blends plain rectangles in its own way and loses a
@@ -76,13 +84,15 @@ bool AxisAligned(const SDL_Vertex* c) {
 void DrawUprightQuad(SDL_Texture* texture, SDL_BlendMode mode, const SDL_Vertex* c) {
     SDL_Renderer* renderer = Renderer();
     const SDL_Color colour = c[0].color;
-    float x0 = c[0].position.x, x1 = c[1].position.x, y0 = c[0].position.y, y1 = c[3].position.y;
+    float x0 = c[0].position.x, x1 = c[2].position.x, y0 = c[0].position.y, y1 = c[2].position.y;
     float u0 = c[0].tex_coord.x, u1 = c[1].tex_coord.x, v0 = c[0].tex_coord.y, v1 = c[3].tex_coord.y;
     if (x0 > x1) std::swap(x0, x1), std::swap(u0, u1);
     if (y0 > y1) std::swap(y0, y1), std::swap(v0, v1);
     const DrawState& state = CurrentDrawState();
-    const float left = std::fmax(x0, float(state.viewport_x)), right = std::fmin(x1, float(state.viewport_x + state.viewport_width));
-    const float top = std::fmax(y0, float(state.viewport_y)), bottom = std::fmin(y1, float(state.viewport_y + state.viewport_height));
+    const float left = std::fmax(x0, float(state.viewport_x)),
+                right = std::fmin(x1, float(state.viewport_x + state.viewport_width));
+    const float top = std::fmax(y0, float(state.viewport_y)),
+                bottom = std::fmin(y1, float(state.viewport_y + state.viewport_height));
     if (right <= left || bottom <= top) return;
     const SDL_FRect area{left, top, right - left, bottom - top};
     if (texture == nullptr) {
@@ -93,8 +103,10 @@ void DrawUprightQuad(SDL_Texture* texture, SDL_BlendMode mode, const SDL_Vertex*
     }
     int width = 0, height = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
-    const float cu0 = u0 + (u1 - u0) * (left - x0) / (x1 - x0), cu1 = u0 + (u1 - u0) * (right - x0) / (x1 - x0);
-    const float cv0 = v0 + (v1 - v0) * (top - y0) / (y1 - y0), cv1 = v0 + (v1 - v0) * (bottom - y0) / (y1 - y0);
+    const float cu0 = u0 + (u1 - u0) * (left - x0) / (x1 - x0),
+                cu1 = u0 + (u1 - u0) * (right - x0) / (x1 - x0);
+    const float cv0 = v0 + (v1 - v0) * (top - y0) / (y1 - y0),
+                cv1 = v0 + (v1 - v0) * (bottom - y0) / (y1 - y0);
     const float su = std::fmin(cu0, cu1) * width, sv = std::fmin(cv0, cv1) * height;
     const SDL_Rect source{int(std::floor(su + 0.001f)), int(std::floor(sv + 0.001f)),
                           std::max(1, int(std::lround(std::fabs(cu1 - cu0) * width))),
@@ -126,7 +138,7 @@ void BatchTriangles(SDL_Texture* texture, SDL_BlendMode mode, const SDL_Vertex* 
 
 void BatchQuad(SDL_Texture* texture, SDL_BlendMode mode, const SDL_Vertex* corners) {
     static const int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
-    if (SoftwareRenderer() && AxisAligned(corners)) {
+    if (SoftwareRenderer() && (Upright(corners) || (texture == nullptr && UprightTurned(corners)))) {
         FlushBatch();
         DrawUprightQuad(texture, mode, corners);
         return;
@@ -164,12 +176,12 @@ bool ViewportEmpty() {
     return state.viewport_width <= 0 || state.viewport_height <= 0;
 }
 
-Placement PlaceAt(float x, float y, float extra_scale_x, float extra_scale_y) {
+Placement PlaceAt(float x, float y) {
     const DrawState& state = CurrentDrawState();
     const RotationCache& rotation = Rotation(state.rotation);
-    const float sx = state.scale_x * extra_scale_x, sy = state.scale_y * extra_scale_y;
-    return {x + state.origin_x,   y + state.origin_y,  rotation.cosine * sx, -rotation.sine * sy,
-            rotation.sine * sx, rotation.cosine * sy};
+    const float sx = state.scale_x, sy = state.scale_y;
+    return {x + state.origin_x,  y + state.origin_y, rotation.cosine * sx,
+            -rotation.sine * sy, rotation.sine * sx, rotation.cosine * sy};
 }
 
 SDL_Color VertexColor() {

@@ -40,10 +40,13 @@ ImageFontRef DefaultImageFont() {
 
 void DrawText(ImageFont& font, std::string_view text, float x, float y) {
     if (detail::Renderer() == nullptr || detail::ViewportEmpty() || text.empty()) return;
+    // Measuring renders every glyph first, so a changed atlas goes to the
+    // renderer once rather than once per new glyph.
+    TextWidth(font, text);
+    Image& atlas = *font.Atlas();
+    if (atlas.Texture() == nullptr) return;
     const DrawState& state = detail::CurrentDrawState();
     const detail::Placement placement = detail::PlaceAt(x, y);
-    const SDL_Color colour = detail::VertexColor();
-    const SDL_BlendMode mode = detail::SdlBlendMode(state.blend);
     float pen = -state.handle_x;
     const float top = -state.handle_y;
     const ImageFont::Glyph* previous = nullptr;
@@ -52,20 +55,12 @@ void DrawText(ImageFont& font, std::string_view text, float x, float y) {
         if (previous != nullptr) pen += font.Kerning(*previous, glyph);
         previous = &glyph;
         if (glyph.width > 0) {
-            // The atlas may have grown or changed with this glyph, so look
-            // up its texture and size for every glyph.
-            SDL_Texture* texture = font.Atlas()->Texture();
-            if (texture == nullptr) return;
             const float x0 = pen + glyph.left, y0 = top + glyph.top;
-            const float x1 = x0 + glyph.width, y1 = y0 + glyph.height;
             float u0, v0, u1, v1;
-            font.Atlas()->PartArea(0, float(glyph.x), float(glyph.y), float(glyph.x + glyph.width),
-                                   float(glyph.y + glyph.height), u0, v0, u1, v1);
-            const SDL_Vertex corners[4] = {{placement.Apply(x0, y0), colour, {u0, v0}},
-                                           {placement.Apply(x1, y0), colour, {u1, v0}},
-                                           {placement.Apply(x1, y1), colour, {u1, v1}},
-                                           {placement.Apply(x0, y1), colour, {u0, v1}}};
-            detail::BatchQuad(texture, mode, corners);
+            atlas.PartArea(0, float(glyph.x), float(glyph.y), float(glyph.x + glyph.width),
+                           float(glyph.y + glyph.height), u0, v0, u1, v1);
+            detail::DrawTexturedQuad(atlas, placement, x0, y0, x0 + glyph.width, y0 + glyph.height, u0, v0,
+                                     u1, v1, state.blend);
         }
         pen += glyph.advance;
     }
@@ -83,7 +78,9 @@ int TextWidth(ImageFont& font, std::string_view text) {
     return int(std::lround(width));
 }
 
-int FontHeight(const ImageFont& font) { return font.Height(); }
+int FontHeight(const ImageFont& font) {
+    return font.Height();
+}
 
 void DrawText(std::string_view text, float x, float y) {
     if (ImageFont* font = StateFont()) DrawText(*font, text, x, y);

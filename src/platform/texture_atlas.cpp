@@ -28,9 +28,10 @@ struct PageSet {
 };
 
 PageSet& Pages(bool filtered) {
-    static PageSet sets[2];
+    static PageSet* sets = new PageSet[2];  // never destroyed: images give places back at exit
     PageSet& set = sets[filtered ? 1 : 0];
-    if (set.generation != RendererGeneration()) set = PageSet{RendererGeneration(), {}, {}};  // died with the renderer
+    if (set.generation != RendererGeneration())
+        set = PageSet{RendererGeneration(), {}, {}};  // died with the renderer
     return set;
 }
 
@@ -75,6 +76,8 @@ std::optional<AtlasRegion> AllocateAtlasRegion(int width, int height, bool filte
     return NewPage(set, filtered, width, height);
 }
 
-void ReleaseAtlasRegion(const AtlasRegion& region, bool filtered) { Pages(filtered).released.push_back(region); }
+void ReleaseAtlasRegion(const AtlasRegion& region, bool filtered) {
+    Pages(filtered).released.push_back(region);
+}
 
 }  // namespace platform::detail

@@ -26,14 +26,18 @@ size_t ReadMemory(void* out, size_t size, size_t count, void* source) {
 
 int SeekMemory(void* source, ogg_int64_t offset, int whence) {
     auto* file = static_cast<MemoryFile*>(source);
-    const ogg_int64_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? ogg_int64_t(file->position) : ogg_int64_t(file->size);
+    const ogg_int64_t base = whence == SEEK_SET   ? 0
+                             : whence == SEEK_CUR ? ogg_int64_t(file->position)
+                                                  : ogg_int64_t(file->size);
     const ogg_int64_t target = base + offset;
     if (target < 0 || target > ogg_int64_t(file->size)) return -1;
     file->position = std::size_t(target);
     return 0;
 }
 
-long TellMemory(void* source) { return long(static_cast<MemoryFile*>(source)->position); }
+long TellMemory(void* source) {
+    return long(static_cast<MemoryFile*>(source)->position);
+}
 
 }  // namespace
 

@@ -1,8 +1,8 @@
 #include "race/tile_set.hpp"
 
+#include "core/app_state.hpp"
 #include "core/resource_loaders.hpp"
 #include "platform/files.hpp"
-#include "race/race_links.hpp"
 #include "race/race_state.hpp"
 #include "support/log.hpp"
 
@@ -36,7 +36,7 @@ TTileSet TTileSet::Create() {
 
 void TTileSet::LoadTiles(const std::string& folder, std::vector<TTile>& array, int extras) {
     support::LogMessage("LoadTiles:" + folder);
-    const int rows = LinkedScreenHeight() / kPaletteSlot - 1;
+    const int rows = core::App().screenh / kPaletteSlot - 1;
     Race().TilesPerColumn = rows;
     int n = 0;
     int y = kPaletteSlot;
@@ -45,7 +45,7 @@ void TTileSet::LoadTiles(const std::string& folder, std::vector<TTile>& array, i
         TTile tile;
         tile.id = n;
         tile.name = name;
-        tile.setPosX = LinkedScreenWidth() - kPaletteColumnWidth;
+        tile.setPosX = core::App().screenw - kPaletteColumnWidth;
         tile.setPosY = y;
         tile.img = core::LoadImageFile(folder + name);
         if (extras == 1) {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/app_state.hpp"
 #include "race/geometry.hpp"
-#include "race/race_links.hpp"
 #include "race/race_state.hpp"
 
 namespace race {
@@ -77,7 +77,7 @@ void TTrack::UpdateTrackScale() {
         scale = 1.0f;
         return;
     }
-    ScaleOfView(LinkedViewOption(), scale);
+    ScaleOfView(core::Options().view, scale);
 }
 
 void TTrack::UpdateMapOffsets() {

@@ -1,8 +1,8 @@
 #include <string>
 
+#include "core/app_state.hpp"
 #include "platform/random.hpp"
 #include "race/circuit_names.hpp"
-#include "race/race_links.hpp"
 #include "race/track.hpp"
 #include "race/track_file.hpp"
 #include "support/log.hpp"
@@ -13,13 +13,13 @@ namespace race {
 namespace {
 
 std::string TrackFolder() {
-    return LinkedSaveLocation() + "Tracks/";
+    return core::App().saveloc + "Tracks/";
 }
 
 // Career sessions always race the built-in circuits, whatever the player
 // keeps in the track folder.
 std::string TrackStreamName(const std::string& name) {
-    if (LinkedQuickRace()) return TrackFolder() + name + ".trk";
+    if (core::Career().QuickRace != 0) return TrackFolder() + name + ".trk";
     return "incbin::Inc/" + name + ".trk";
 }
 
@@ -47,7 +47,7 @@ bool TTrack::LoadTrack(const std::string& name, int id) {
     laprecord = support::SelectInt("laprecord", "track", this->id);
     lapholder = support::SelectInt("lapholder", "track", this->id);
     playerlaprecord = support::SelectInt("playerlaprecord", "track", this->id);
-    racestarttime = LinkedGameTime();
+    racestarttime = core::App().GameTime;
     gridstarttime = 0;
     rnd_racestart = platform::Rand(1, 2000);
     UpdateMapOffsets();

@@ -54,7 +54,9 @@ void ReadDateText(std::string_view text, int& day, int& month, int& year) {
 }
 
 std::string TwoDigits(int value) {
-    return (value < 10 ? "0" : "") + std::to_string(value);
+    std::string text = std::to_string(value);
+    if (value < 10) text.insert(text.begin(), '0');
+    return text;
 }
 
 std::string ShortYear(int year) {

@@ -118,11 +118,8 @@ void zim_GUI::AddFont(std::string_view name, std::string_view file, int size) {
 }
 
 platform::ImageFontRef zim_GUI::GetFont(std::string_view name) {
-    if (name.empty()) return nullptr;
-    const std::string wanted = LowerCase(name);
-    for (const auto& font : TheGUI().fonts)
-        if (LowerCase(font->gName) == wanted) return font->gFont;
-    return nullptr;
+    const auto font = FindByName(TheGUI().fonts, name);
+    return font ? font->gFont : nullptr;
 }
 
 void zim_GUI::OpenPopUp(std::string_view name) {

@@ -51,7 +51,7 @@ TEST(UserFolders, SaveLocationFromEngineIniOrDocuments) {
         const char* line;
         std::string expected;
     };
-    for (const Case& c : {Case{"saveloc=  /srv/Games/  ", "/srv/games/"}, Case{"saveloc= ab ", folder / "Docs/Korvanta/"},
+    for (const Case& c : {Case{"saveloc=  /srv/Games/  ", "/srv/Games/"}, Case{"saveloc= ab ", folder / "Docs/Korvanta/"},
                           Case{"other=1", folder / "Docs/Korvanta/"}}) {
         platform::CreateOutput("Settings/Engine.ini")->WriteLine(c.line);
         EXPECT_EQ(core::ResolveSaveLocation(), c.expected) << c.line;
@@ -83,28 +83,45 @@ TEST(UserFolders, InstallTracksKeepsThePlayersFiles) {
 
 namespace {
 
-TEST(UserFolders, CodeFolderRunsFromItsParent) {
+void MakeProgramFolder(const std::string& folder) {
+    for (const std::string& sub : {"", "/Skin", "/Languages", "/Settings"}) ASSERT_TRUE(platform::CreateFolder(folder + sub));
+    platform::CreateOutput(folder + "/Settings/Engine.ini")->WriteLine("raindrops=500");
+}
+
+TEST(UserFolders, ProgramFolderFromStartFolderOrExecutable) {
+    TempFolder folder;
+    const std::string root = folder.path();
+    MakeProgramFolder(root + "/Game");
+    MakeProgramFolder(root + "/Plain");
+    MakeProgramFolder(root + "/bin");
+    MakeProgramFolder(root + "/bin/data");
+    const std::string executable = root + "/bin/korvanta";
+    struct Case {
+        std::string start, expected;
+    };
+    for (const Case& c : {
+             Case{root + "/Game/Code", root + "/Game"},         // a Code folder runs from its parent
+             Case{root + "/Game/MyCodeBase", root + "/Game"},   // the letters anywhere in a name
+             Case{root + "/Plain", root + "/Plain"},            // a program folder stays
+             Case{root + "/Plain/code", root + "/bin/data"},    // lower case is no Code folder
+             Case{root + "/Empty/Code", root + "/bin/data"},    // the parent lacks the files
+             Case{"/", root + "/bin/data"},
+         }) {
+        EXPECT_EQ(core::FindProgramFolder(c.start, executable), c.expected) << c.start;
+    }
+    // Without data/ beside it, the executable's own folder is the program folder.
+    EXPECT_EQ(core::FindProgramFolder("/", root + "/Game/korvanta"), root + "/Game");
+}
+
+TEST(UserFolders, EnterProgramFolderMovesAndReportsTheStart) {
     TempFolder folder;
     const std::string before = platform::CurrentFolder();
-    struct Case {
-        std::string start;
-        bool has_skin;
-        std::string expected;
-    };
-    ASSERT_TRUE(platform::CreateFolder(folder / "Game"));
-    ASSERT_TRUE(platform::CreateFolder(folder / "Lower"));
-    for (const char* sub : {"Game/Code", "Game/MyCodeBase", "Lower/code", "Game/SkinnedCode"}) {
-        ASSERT_TRUE(platform::CreateFolder(folder / sub));
-    }
-    ASSERT_TRUE(platform::CreateFolder(folder / "Game/SkinnedCode/Skin"));
     const std::string root = std::filesystem::canonical(folder.path()).string();
-    for (const Case& c : {Case{"Game/Code", false, root + "/Game"}, Case{"Game/MyCodeBase", false, root + "/Game"},
-                          Case{"Lower/code", false, root + "/Lower/code"},
-                          Case{"Game/SkinnedCode", true, root + "/Game/SkinnedCode"}}) {
-        ASSERT_TRUE(platform::ChangeFolder(folder / c.start));
-        core::EnterProgramFolder();
-        EXPECT_EQ(platform::CurrentFolder(), c.expected) << c.start;
-    }
+    MakeProgramFolder(root + "/Game");
+    ASSERT_TRUE(platform::CreateFolder(root + "/Game/Code"));
+    ASSERT_TRUE(platform::ChangeFolder(root + "/Game/Code"));
+    EXPECT_EQ(core::EnterProgramFolder(), root + "/Game/Code");
+    EXPECT_EQ(platform::CurrentFolder(), root + "/Game");
     ASSERT_TRUE(platform::ChangeFolder(before));
 }
 

@@ -7,8 +7,8 @@
 #include <fstream>
 #include <vector>
 
-#include "platform/audio.hpp"
 #include "common/temp_folder.hpp"
+#include "platform/audio.hpp"
 
 using namespace platform;
 

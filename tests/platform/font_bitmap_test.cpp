@@ -15,7 +15,7 @@ struct LayerSpec {
     int code;
     std::string layer;
     std::uint32_t colour;
-    int width, height;                  // of the picture
+    int width, height;  // of the picture
     int offset_x, offset_y, draw_width, draw_height, advance;
     std::vector<png_fixture::Chunk> extra_chunks;
 };
@@ -55,7 +55,16 @@ png_fixture::Bytes FontFile(const std::vector<LayerSpec>& layers) {
 const std::vector<LayerSpec>& SampleFont() {
     static const std::vector<LayerSpec> layers = {
         {'A', "SHADOW", MakeArgb(40, 40, 40), 6, 8, -1, -1, 6, 8, 6, {}},
-        {'A', "FACE", MakeArgb(255, 255, 255), 6, 8, 0, 0, 6, 8, 7,
+        {'A',
+         "FACE",
+         MakeArgb(255, 255, 255),
+         6,
+         8,
+         0,
+         0,
+         6,
+         8,
+         7,
          {{"tEXt", {'C', 'o', 'm', 'm', 'e', 'n', 't', 0, 'I', 'E', 'N', 'D', 'I', 'E', 'N', 'D'}}}},
         {'B', "FACE", MakeArgb(0, 255, 0), 4, 8, 0, 0, 5, 8, 4, {}},
         {' ', "FACE", MakeArgb(0, 0, 0, 0), 3, 11, 0, 0, 3, 11, 3, {}},
@@ -92,14 +101,15 @@ TEST(BitmapFontFile, DamagedFilesAreRefusedWithTheFormatMessage) {
     png_fixture::Bytes broken_png = FontFile(SampleFont());
     broken_png[4 + 7 + 4 + 20] ^= 0xff;  // inside the first picture's header chunk
 
-    for (const auto& [name, bytes] : {std::pair{"Inc/bad_layer.fmf", FontFile(unknown_layer)},
-                                      std::pair{"Inc/truncated.fmf", truncated},
-                                      std::pair{"Inc/broken_png.fmf", broken_png}}) {
+    for (const auto& [name, bytes] :
+         {std::pair{"Inc/bad_layer.fmf", FontFile(unknown_layer)}, std::pair{"Inc/truncated.fmf", truncated},
+          std::pair{"Inc/broken_png.fmf", broken_png}}) {
         static std::vector<png_fixture::Bytes> kept;  // embedded bytes must outlive the test
         kept.push_back(bytes);
         const BitmapFont font = LoadFromBytes(name, kept.back());
         EXPECT_FALSE(font.IsLoaded()) << name;
-        EXPECT_EQ(font.LoadError(), "Unable to load the bitmapfont due to corrupted or unsuported file format")
+        EXPECT_EQ(font.LoadError(),
+                  "Unable to load the bitmapfont due to corrupted or unsuported file format")
             << name;
     }
     BitmapFont missing;

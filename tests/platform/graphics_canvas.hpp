@@ -18,7 +18,7 @@ inline platform::ImageRef SolidImage(int width, int height, std::uint32_t argb, 
 }
 
 class Canvas : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(platform::OpenOffscreen(64, 64));
         platform::SetClsColor(0, 0, 0);
@@ -29,11 +29,11 @@ protected:
     static std::uint32_t Pixel(int x, int y) {
         return platform::ReadBackBuffer(x, y, 1, 1).ReadPixel(0, 0) & 0xffffff;
     }
-
 };
 
 // Colours compared channel by channel within a tolerance.
-inline ::testing::AssertionResult NearColour(std::uint32_t actual, std::uint32_t expected, int tolerance = 2) {
+inline ::testing::AssertionResult NearColour(std::uint32_t actual, std::uint32_t expected,
+                                             int tolerance = 2) {
     for (int shift : {16, 8, 0}) {
         const int a = (actual >> shift) & 255, e = (expected >> shift) & 255;
         if (std::abs(a - e) > tolerance) {

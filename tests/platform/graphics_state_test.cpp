@@ -33,6 +33,23 @@ TEST_F(Canvas, ZeroSizeViewportDrawsNothing) {
     }
 }
 
+TEST_F(Canvas, LinesCoverTheirLastPixelUnlessToldNot) {
+    SetColor(255, 0, 0);
+    DrawLine(5, 5, 10, 5);
+    DrawLine(20, 5, 20, 10, false);
+    DrawLine(30, 30, 30, 30);  // no length: one pixel
+    EXPECT_EQ(Pixel(4, 5), kBlack);
+    EXPECT_EQ(Pixel(5, 5), kRed);
+    EXPECT_EQ(Pixel(10, 5), kRed);
+    EXPECT_EQ(Pixel(11, 5), kBlack);
+    EXPECT_EQ(Pixel(10, 6), kBlack);
+    EXPECT_EQ(Pixel(20, 5), kRed);
+    EXPECT_EQ(Pixel(20, 9), kRed);
+    EXPECT_EQ(Pixel(20, 10), kBlack);
+    EXPECT_EQ(Pixel(30, 30), kRed);
+    EXPECT_EQ(Pixel(31, 30), kBlack);
+}
+
 TEST_F(Canvas, ImageTurnsAboutItsHandle) {
     const ImageRef image = SolidImage(20, 10, MakeArgb(255, 255, 255));
     MidHandleImage(image);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "graphics_canvas.hpp"
 #include "platform/draw.hpp"
@@ -10,18 +11,18 @@ using namespace platform;
 
 namespace {
 
-// The game's real window: OpenGL (Mesa under Xvfb) on the display named by
-// DISPLAY, drawn, read back from the back buffer, switched to full screen
-// and back.
-TEST(GameWindow, DrawsThroughOpenGLAndKeepsImagesAcrossFullScreen) {
-    if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
-    const ImageRef image = SolidImage(16, 16, MakeArgb(0, 0, 255));
-    SetGraphicsDriver(GraphicsBackend::OpenGL);
-    ASSERT_TRUE(OpenWindow(320, 240, 0, 60, false));
+std::string RendererName() {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(detail::Renderer(), &info);
-    EXPECT_STREQ(info.name, "opengl");
+    return info.name;
+}
 
+// The real windows on the display named by DISPLAY (Mesa under Xvfb): the
+// launcher's software window, then the game's OpenGL window, switched to
+// full screen and back; drawn and read back from the back buffer each time.
+TEST(GameWindow, DrawsThroughOpenGLAndKeepsImagesAcrossBackEndsAndFullScreen) {
+    if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
+    const ImageRef image = SolidImage(16, 16, MakeArgb(0, 0, 255));
     const std::vector<DisplayMode> modes = GraphicsModes();
     ASSERT_FALSE(modes.empty());
     EXPECT_EQ(modes.front().depth, 32);  // a 24-bit visual counts as 32
@@ -31,6 +32,8 @@ TEST(GameWindow, DrawsThroughOpenGLAndKeepsImagesAcrossFullScreen) {
         SetClsColor(0, 80, 0);
         Cls();
         DrawImage(image, 100, 100);
+        SetColor(255, 255, 0);
+        DrawLine(10, 200, 50, 200);
         SetColor(255, 0, 0);
         SetRotation(45);
         SetHandle(10, 10);
@@ -41,9 +44,20 @@ TEST(GameWindow, DrawsThroughOpenGLAndKeepsImagesAcrossFullScreen) {
         // The turned square reaches 14 pixels up from its centre; unturned it would reach 10.
         EXPECT_EQ(pixels.ReadPixel(200, 87) & 0xffffff, 0xff0000u) << when;
         EXPECT_EQ(pixels.ReadPixel(212, 88) & 0xffffff, 0x005000u) << when;
+        for (int x : {10, 30, 50}) EXPECT_EQ(pixels.ReadPixel(x, 200) & 0xffffff, 0xffff00u) << when << x;
+        for (auto [x, y] : {std::pair{9, 200}, std::pair{51, 200}, std::pair{30, 199}, std::pair{30, 201}})
+            EXPECT_EQ(pixels.ReadPixel(x, y) & 0xffffff, 0x005000u) << when << x << "," << y;
         Flip(false);
     };
-    draw_and_check("in the window");
+    SetGraphicsDriver(GraphicsBackend::Software);
+    ASSERT_TRUE(OpenWindow(320, 240, 0, 60, false));
+    EXPECT_EQ(RendererName(), "software");
+    draw_and_check("in the launcher's window");
+
+    SetGraphicsDriver(GraphicsBackend::OpenGL);
+    ASSERT_TRUE(OpenWindow(320, 240, 0, 60, false));
+    EXPECT_EQ(RendererName(), "opengl");
+    draw_and_check("in the game window");
     ASSERT_TRUE(OpenWindow(320, 240, 32, 1, true));
     EXPECT_TRUE(IsFullScreen());
     ASSERT_TRUE(OpenWindow(320, 240, 0, 60, false));

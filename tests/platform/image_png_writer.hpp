@@ -62,8 +62,9 @@ inline Bytes Rgba(const platform::Pixmap& pixels, const std::vector<Chunk>& extr
         raw.push_back(0);  // no filter
         for (int x = 0; x < pixels.Width(); ++x) {
             const std::uint32_t p = pixels.ReadPixel(x, y);
-            raw.insert(raw.end(), {std::uint8_t(platform::ArgbRed(p)), std::uint8_t(platform::ArgbGreen(p)),
-                                   std::uint8_t(platform::ArgbBlue(p)), std::uint8_t(platform::ArgbAlpha(p))});
+            raw.insert(raw.end(),
+                       {std::uint8_t(platform::ArgbRed(p)), std::uint8_t(platform::ArgbGreen(p)),
+                        std::uint8_t(platform::ArgbBlue(p)), std::uint8_t(platform::ArgbAlpha(p))});
         }
     }
     return Assemble(Header(pixels.Width(), pixels.Height(), 6), extra, raw);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <jpeglib.h>
+#include <cstdio>
 
 #include "graphics_canvas.hpp"
 #include "image_png_writer.hpp"
@@ -39,7 +39,8 @@ png_fixture::Bytes SolidJpeg(int width, int height, int r, int g, int b) {
     jpeg_set_quality(&info, 95, TRUE);
     jpeg_start_compress(&info, TRUE);
     std::vector<unsigned char> row;
-    for (int x = 0; x < width; ++x) row.insert(row.end(), {(unsigned char)r, (unsigned char)g, (unsigned char)b});
+    for (int x = 0; x < width; ++x)
+        row.insert(row.end(), {(unsigned char)r, (unsigned char)g, (unsigned char)b});
     while (info.next_scanline < info.image_height) {
         JSAMPROW rows[1] = {row.data()};
         jpeg_write_scanlines(&info, rows, 1);

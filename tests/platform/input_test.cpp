@@ -18,31 +18,48 @@ TEST(KeyCodes, SdlKeysMapToWindowsVirtualKeyCodes) {
         int expected;
     };
     const Case cases[] = {
-        {SDL_SCANCODE_LEFT, SDLK_LEFT, 37},         {SDL_SCANCODE_UP, SDLK_UP, 38},
-        {SDL_SCANCODE_RIGHT, SDLK_RIGHT, 39},       {SDL_SCANCODE_DOWN, SDLK_DOWN, 40},
-        {SDL_SCANCODE_ESCAPE, SDLK_ESCAPE, 27},     {SDL_SCANCODE_RETURN, SDLK_RETURN, 13},
-        {SDL_SCANCODE_KP_ENTER, SDLK_KP_ENTER, 13}, {SDL_SCANCODE_SPACE, SDLK_SPACE, 32},
-        {SDL_SCANCODE_BACKSPACE, SDLK_BACKSPACE, 8}, {SDL_SCANCODE_TAB, SDLK_TAB, 9},
-        {SDL_SCANCODE_A, SDLK_a, 65},               {SDL_SCANCODE_Z, SDLK_z, 90},
-        {SDL_SCANCODE_0, SDLK_0, 48},               {SDL_SCANCODE_9, SDLK_9, 57},
-        {SDL_SCANCODE_F1, SDLK_F1, 112},            {SDL_SCANCODE_F12, SDLK_F12, 123},
-        {SDL_SCANCODE_LSHIFT, SDLK_LSHIFT, 160},    {SDL_SCANCODE_RSHIFT, SDLK_RSHIFT, 161},
-        {SDL_SCANCODE_LCTRL, SDLK_LCTRL, 162},      {SDL_SCANCODE_RCTRL, SDLK_RCTRL, 163},
-        {SDL_SCANCODE_KP_0, SDLK_KP_0, 96},         {SDL_SCANCODE_KP_9, SDLK_KP_9, 105},
-        {SDL_SCANCODE_KP_DIVIDE, SDLK_KP_DIVIDE, 111}, {SDL_SCANCODE_KP_MULTIPLY, SDLK_KP_MULTIPLY, 106},
-        {SDL_SCANCODE_PAGEUP, SDLK_PAGEUP, 33},     {SDL_SCANCODE_PAGEDOWN, SDLK_PAGEDOWN, 34},
-        {SDL_SCANCODE_END, SDLK_END, 35},           {SDL_SCANCODE_HOME, SDLK_HOME, 36},
-        {SDL_SCANCODE_INSERT, SDLK_INSERT, 45},     {SDL_SCANCODE_DELETE, SDLK_DELETE, 46},
-        {SDL_SCANCODE_MINUS, SDLK_MINUS, 189},      {SDL_SCANCODE_GRAVE, SDLK_BACKQUOTE, 192},
+        {SDL_SCANCODE_LEFT, SDLK_LEFT, 37},
+        {SDL_SCANCODE_UP, SDLK_UP, 38},
+        {SDL_SCANCODE_RIGHT, SDLK_RIGHT, 39},
+        {SDL_SCANCODE_DOWN, SDLK_DOWN, 40},
+        {SDL_SCANCODE_ESCAPE, SDLK_ESCAPE, 27},
+        {SDL_SCANCODE_RETURN, SDLK_RETURN, 13},
+        {SDL_SCANCODE_KP_ENTER, SDLK_KP_ENTER, 13},
+        {SDL_SCANCODE_SPACE, SDLK_SPACE, 32},
+        {SDL_SCANCODE_BACKSPACE, SDLK_BACKSPACE, 8},
+        {SDL_SCANCODE_TAB, SDLK_TAB, 9},
+        {SDL_SCANCODE_A, SDLK_a, 65},
+        {SDL_SCANCODE_Z, SDLK_z, 90},
+        {SDL_SCANCODE_0, SDLK_0, 48},
+        {SDL_SCANCODE_9, SDLK_9, 57},
+        {SDL_SCANCODE_F1, SDLK_F1, 112},
+        {SDL_SCANCODE_F12, SDLK_F12, 123},
+        {SDL_SCANCODE_LSHIFT, SDLK_LSHIFT, 160},
+        {SDL_SCANCODE_RSHIFT, SDLK_RSHIFT, 161},
+        {SDL_SCANCODE_LCTRL, SDLK_LCTRL, 162},
+        {SDL_SCANCODE_RCTRL, SDLK_RCTRL, 163},
+        {SDL_SCANCODE_KP_0, SDLK_KP_0, 96},
+        {SDL_SCANCODE_KP_9, SDLK_KP_9, 105},
+        {SDL_SCANCODE_KP_DIVIDE, SDLK_KP_DIVIDE, 111},
+        {SDL_SCANCODE_KP_MULTIPLY, SDLK_KP_MULTIPLY, 106},
+        {SDL_SCANCODE_PAGEUP, SDLK_PAGEUP, 33},
+        {SDL_SCANCODE_PAGEDOWN, SDLK_PAGEDOWN, 34},
+        {SDL_SCANCODE_END, SDLK_END, 35},
+        {SDL_SCANCODE_HOME, SDLK_HOME, 36},
+        {SDL_SCANCODE_INSERT, SDLK_INSERT, 45},
+        {SDL_SCANCODE_DELETE, SDLK_DELETE, 46},
+        {SDL_SCANCODE_MINUS, SDLK_MINUS, 189},
+        {SDL_SCANCODE_GRAVE, SDLK_BACKQUOTE, 192},
         // Letters follow the layout: the key beside Tab on a French keyboard types A.
         {SDL_SCANCODE_Q, SDLK_a, 65},
         {SDL_SCANCODE_UNKNOWN, SDLK_UNKNOWN, 0},
     };
-    for (const Case& c : cases) EXPECT_EQ(KeyCodeFor(c.scancode, c.keycode), c.expected) << SDL_GetScancodeName(c.scancode);
+    for (const Case& c : cases)
+        EXPECT_EQ(KeyCodeFor(c.scancode, c.keycode), c.expected) << SDL_GetScancodeName(c.scancode);
 }
 
 class Events : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
         PollSystem();

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "common/temp_folder.hpp"
+#include "core/app_state.hpp"
 #include "race/race_state.hpp"
 
 namespace race {
@@ -66,6 +67,8 @@ TEST(TileSet, GroundAndTrackTilesTakeTheirCompanionPictures) {
 TEST(TileSet, PaletteSlotsFillEightRowsOnA600PixelScreen) {
     TempFolder folder;
     for (int i = 0; i < 10; ++i) std::ofstream(folder / ("Obj_" + std::to_string(i) + ".png")) << "";
+    core::App().screenw = 800;
+    core::App().screenh = 600;
     std::vector<TTile> tiles;
     TTileSet::LoadTiles(folder.path() + "/", tiles, 0);
     ASSERT_EQ(tiles.size(), 10u);

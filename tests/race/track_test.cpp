@@ -6,11 +6,12 @@
 #include <fstream>
 
 #include "common/temp_folder.hpp"
+#include "core/app_state.hpp"
 #include "platform/embedded_files.hpp"
 #include "race/circuit_names.hpp"
-#include "race/race_links.hpp"
 #include "race/race_state.hpp"
 #include "race/track_file_format.hpp"
+#include "support/row_helpers.hpp"
 
 namespace race {
 namespace {
@@ -106,11 +107,11 @@ TEST(TrackScale, ViewOptionSetsTheScaleOutsideTheEditor) {
         TTrack track;
         track.mode = c.mode;
         track.scale = 0.7f;
-        Links().view = [&] { return c.view; };
+        core::Options().view = c.view;
         track.UpdateTrackScale();
         EXPECT_FLOAT_EQ(track.scale, c.scale) << "mode " << c.mode << " view " << c.view;
     }
-    Links().view = nullptr;
+    core::Options().view = 3;
 }
 
 TEST(TrackScale, MiniMapOffsetsFollowTheTopLeftTrackTile) {
@@ -130,12 +131,16 @@ TEST(TrackScale, MiniMapOffsetsFollowTheTopLeftTrackTile) {
 class TrackFiles : public testing::Test {
   protected:
     void SetUp() override {
-        Links().saveloc = [this] { return folder.path() + "/"; };
-        Links().QuickRace = [] { return true; };
-        Links().GameTime = [] { return 4321; };
+        core::App().saveloc = folder.path() + "/";
+        core::Career().QuickRace = 1;
+        core::App().GameTime = 4321;
         std::filesystem::create_directories(folder / "Tracks");
     }
-    void TearDown() override { Links() = RaceLinks{}; }
+    void TearDown() override {
+        core::App().saveloc.clear();
+        core::Career().QuickRace = 0;
+        core::App().GameTime = 0;
+    }
 
     static TrackLayout Circuit(int firstTrackTile) {
         TrackLayout layout;
@@ -177,8 +182,29 @@ TEST_F(TrackFiles, CareerNamesOverrideTheIdAndOtherNamesKeepIt) {
     EXPECT_EQ(track.l_waypoints.size(), 1u) << "the lists are replaced, not added to";
 }
 
+TEST_F(TrackFiles, LapRecordsComeFromTheCircuitsRow) {
+    support::TSQLiter& before = support::SharedDatabase();
+    support::TSQLiter db;
+    ASSERT_EQ(db.Open(folder / "world.db", 1), 0);
+    db.Query(
+        "CREATE TABLE track (id INTEGER, laprecord INTEGER, lapholder INTEGER, playerlaprecord INTEGER);");
+    db.Query("INSERT INTO track VALUES (5, 83000, 7, 85000), (6, 1, 1, 1);");
+    support::SetSharedDatabase(db);
+    Store("05_Spain", Circuit(2));
+    Store("Harbour", Circuit(3));
+    TTrack track;
+    ASSERT_TRUE(track.LoadTrack("05_Spain", 6));
+    EXPECT_EQ(track.laprecord, 83000);
+    EXPECT_EQ(track.lapholder, 7);
+    EXPECT_EQ(track.playerlaprecord, 85000);
+    ASSERT_TRUE(track.LoadTrack("Harbour", 0));
+    EXPECT_EQ(track.laprecord, 0) << "a circuit without a row has no record";
+    support::SetSharedDatabase(before);
+    db.Close();
+}
+
 TEST_F(TrackFiles, CareerSessionsReadTheBuiltInCircuit) {
-    Links().QuickRace = [] { return false; };
+    core::Career().QuickRace = 0;
     Store("Track_4", Circuit(2));  // a player's file of that name is not raced
     static const std::vector<std::uint8_t> builtIn = SerializeTrackFile(Circuit(6));
     platform::RegisterEmbeddedFile("Inc/Track_4.trk", builtIn.data(), builtIn.size());

@@ -12,6 +12,7 @@ import unittest
 import xml.etree.ElementTree as ElementTree
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import check_keys  # noqa: E402
 import make_language_file  # noqa: E402
 import texts_table  # noqa: E402
 
@@ -65,6 +66,10 @@ class ShippedFile(unittest.TestCase):
             languages = {trans.get("lang"): trans.text for trans in tag.findall("trans")}
             self.assertEqual(set(languages), {"en", "de"}, tag.get("name"))
             self.assertTrue(all(languages.values()), tag.get("name"))
+
+    def test_every_key_the_skin_and_code_use_is_in_the_table(self):
+        # Prints the missing keys with where they are used.
+        self.assertEqual(check_keys.main(), 0)
 
     def test_nation_ids_name_each_language_country(self):
         with open(NATIONS_SQL, encoding="utf-8") as sql:
