@@ -21,6 +21,7 @@ TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils xdotool imagemagick
   python3 python3-pil sox vorbis-tools
+  clang libclang-rt-14-dev
 )
 
 # Installs whatever of the given packages is missing. As root this runs apt-get;

@@ -1,5 +1,7 @@
 #include "core/app_state.hpp"
 
+#include <cstdlib>
+
 namespace core {
 
 AppState& App() {
@@ -16,5 +18,11 @@ OptionsState& Options() {
     static OptionsState state;
     return state;
 }
+
+}  // namespace core
+
+namespace core {
+
+void EndProgram() { std::exit(0); }
 
 }  // namespace core

@@ -60,4 +60,8 @@ AppState& App();
 CareerState& Career();
 OptionsState& Options();
 
+// Ends the process with exit code 0: the exit button's road, a player
+// leaving the launcher or closing a splash, and the fatal start-up notices.
+[[noreturn]] void EndProgram();
+
 }  // namespace core

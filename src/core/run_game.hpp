@@ -1,8 +1,28 @@
 #pragma once
+// The program's entry routine: from nothing to the title screen and back out.
+#include <functional>
 
 namespace core {
 
-// The program's entry routine: from nothing to the title screen and back out.
+// Steps of the start-up that belong to the rooms above this one; main()
+// wires each one whose room provides it, and an unwired step is skipped.
+struct StartupHooks {
+    std::function<void()> create_program_objects;  // help lines, blackjack timer, roulette wheel
+    std::function<void()> set_up_particle_image;
+    std::function<void()> set_up_currencies;
+    std::function<void()> create_current_track;
+    std::function<void()> set_up_casino_games;     // result labels, blackjack, roulette, slot machine
+    std::function<void()> create_radio_queue;
+    std::function<void()> wire_interface;          // dispatch rows, title screen, draw routines
+};
+
+StartupHooks& Startup();
+
+// Opens the game window at the chosen size: mode 0 a window, 1 full screen
+// at the display's default rate; any other mode does nothing.
+void SetGraphics(int mode);
+
+// Never returns: ends the process.
 int RunGame();
 
 }  // namespace core

@@ -1,6 +1,5 @@
 #include "core/splash.hpp"
 
-#include <cstdlib>
 #include <string>
 
 #include "core/app_state.hpp"
@@ -59,7 +58,7 @@ int ShowSplash(std::string_view path, int ms) {
         if (platform::WindowCloseRequested()) running = false;
         if (platform::KeyDown(platform::KEY_ESCAPE) || platform::MouseHit(1) > 0 || fade_out <= 0 || !running) break;
     }
-    if (!running) std::exit(0);
+    if (!running) EndProgram();
     return 1;
 }
 

@@ -12,7 +12,19 @@ detail::AudioDriver*& CurrentDriver() {
     return driver;
 }
 
+// A sound started without a channel plays to its end even when the caller
+// drops the channel it got back.
+void KeepUntilFinished(const ChannelRef& channel) {
+    static std::vector<ChannelRef>& kept = *new std::vector<ChannelRef>;
+    std::erase_if(kept, [](const ChannelRef& held) { return held.use_count() == 1 && !held->Playing(); });
+    kept.push_back(channel);
+}
+
 }  // namespace
+
+Sound::~Sound() {
+    detail::ReleaseSoundBuffer(driver_buffer);
+}
 
 std::vector<std::string> AudioDrivers() {
     return {"OpenAL", kSoftwareMixerDriver};
@@ -47,7 +59,10 @@ ChannelRef AllocChannel() {
 }
 
 ChannelRef PlaySound(const SoundRef& sound, ChannelRef channel) {
-    if (!channel) channel = AllocChannel();
+    if (!channel) {
+        channel = AllocChannel();
+        if (sound) KeepUntilFinished(channel);
+    }
     if (sound) channel->Play(sound, false);
     return channel;
 }

@@ -23,6 +23,9 @@ class Sound {
   public:
     Sound(std::vector<std::int16_t> samples, int channels, int rate, bool loop)
         : samples_(std::move(samples)), channels_(channels), rate_(rate), loop_(loop) {}
+    ~Sound();
+    Sound(const Sound&) = delete;
+    Sound& operator=(const Sound&) = delete;
 
     const std::vector<std::int16_t>& Samples() const { return samples_; }
     int Channels() const { return channels_; }
@@ -76,7 +79,9 @@ SoundRef LoadSound(std::string_view path, int flags = 0);
 SoundRef DecodeVorbis(const std::uint8_t* bytes, std::size_t size, bool loop);
 
 ChannelRef AllocChannel();
-// Plays on the given channel, or on a new one; returns the channel.
+// Plays on the given channel, or on a new one that plays to the sound's end
+// even if the caller drops it; returns the channel. A channel given and
+// then dropped stops.
 ChannelRef PlaySound(const SoundRef& sound, ChannelRef channel = nullptr);
 // Like PlaySound but paused, to be started with ResumeChannel.
 ChannelRef CueSound(const SoundRef& sound, ChannelRef channel = nullptr);

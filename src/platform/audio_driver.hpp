@@ -18,5 +18,8 @@ class AudioDriver {
 AudioDriver* OpenALDriver();
 AudioDriver* SoftwareMixerDriver();
 bool OpenALLibraryAvailable();
+bool OpenALDriverStarted();
+// Deletes an OpenAL buffer of a sound that goes away.
+void ReleaseSoundBuffer(unsigned buffer);
 
 }  // namespace platform::detail

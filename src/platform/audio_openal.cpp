@@ -21,7 +21,9 @@ struct OpenALApi {
     void (*alcDestroyContext)(ALCcontext*);
     ALCboolean (*alcMakeContextCurrent)(ALCcontext*);
     void (*alGenSources)(ALsizei, ALuint*);
+    void (*alDeleteSources)(ALsizei, const ALuint*);
     void (*alGenBuffers)(ALsizei, ALuint*);
+    void (*alDeleteBuffers)(ALsizei, const ALuint*);
     void (*alBufferData)(ALuint, ALenum, const ALvoid*, ALsizei, ALsizei);
     void (*alSourcei)(ALuint, ALenum, ALint);
     void (*alSourcef)(ALuint, ALenum, ALfloat);
@@ -50,7 +52,8 @@ bool LoadApi(OpenALApi& api) {
            Resolve(api.alcCreateContext, "alcCreateContext") &&
            Resolve(api.alcDestroyContext, "alcDestroyContext") &&
            Resolve(api.alcMakeContextCurrent, "alcMakeContextCurrent") &&
-           Resolve(api.alGenSources, "alGenSources") && Resolve(api.alGenBuffers, "alGenBuffers") &&
+           Resolve(api.alGenSources, "alGenSources") && Resolve(api.alDeleteSources, "alDeleteSources") &&
+           Resolve(api.alDeleteBuffers, "alDeleteBuffers") && Resolve(api.alGenBuffers, "alGenBuffers") &&
            Resolve(api.alBufferData, "alBufferData") && Resolve(api.alSourcei, "alSourcei") &&
            Resolve(api.alSourcef, "alSourcef") && Resolve(api.alGetSourcei, "alGetSourcei") &&
            Resolve(api.alSourcePlay, "alSourcePlay") && Resolve(api.alSourcePause, "alSourcePause") &&
@@ -77,9 +80,16 @@ class OpenAL final : public AudioDriver {
 class OpenALChannel final : public Channel {
   public:
     OpenALChannel(OpenAL& driver, ALuint source) : al_(driver.api), driver_(driver), source_(source) {}
+    // Sources are few (a few hundred), and every car of every session takes
+    // channels, so each goes back when its channel does.
+    ~OpenALChannel() override {
+        Detach();
+        al_.alDeleteSources(1, &source_);
+    }
 
     void Play(const SoundRef& sound, bool paused) override {
-        al_.alSourceStop(source_);
+        // The old sound's buffer leaves the source before the sound may go.
+        Detach();
         sound_ = sound;
         if (!sound || sound->Frames() == 0) return;
         al_.alSourcei(source_, AL_BUFFER, ALint(driver_.BufferOf(*sound)));
@@ -107,6 +117,11 @@ class OpenALChannel final : public Channel {
     bool Playing() const override { return State() == AL_PLAYING; }
 
   private:
+    void Detach() {
+        al_.alSourceStop(source_);
+        al_.alSourcei(source_, AL_BUFFER, 0);
+    }
+
     ALint State() const {
         ALint state = AL_STOPPED;
         al_.alGetSourcei(source_, AL_SOURCE_STATE, &state);
@@ -161,19 +176,42 @@ ALuint OpenAL::BufferOf(Sound& sound) {
 
 }  // namespace
 
+void ReleaseSoundBuffer(unsigned buffer) {
+    if (buffer != 0 && OpenALDriverStarted()) {
+        const ALuint name = buffer;
+        static_cast<OpenAL*>(OpenALDriver())->api.alDeleteBuffers(1, &name);
+    }
+}
+
 bool OpenALLibraryAvailable() {
     return Library() != nullptr;
 }
 
+namespace {
+
+OpenAL*& StartedDriver() {
+    static OpenAL* driver = nullptr;
+    return driver;
+}
+
+}  // namespace
+
+bool OpenALDriverStarted() {
+    return StartedDriver() != nullptr;
+}
+
 AudioDriver* OpenALDriver() {
     // Kept for the life of the program: OpenAL's thread refers to it.
-    static OpenAL* driver = [] {
+    static const bool started = [] {
         auto* made = new OpenAL;
-        if (made->Start()) return made;
+        if (made->Start()) {
+            StartedDriver() = made;
+            return true;
+        }
         delete made;
-        return static_cast<OpenAL*>(nullptr);
+        return false;
     }();
-    return driver;
+    return started ? StartedDriver() : nullptr;
 }
 
 }  // namespace platform::detail

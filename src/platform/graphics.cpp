@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "platform/draw_state.hpp"
@@ -222,6 +224,13 @@ bool IsFullScreen() {
     return State().fullscreen;
 }
 
+void SetVirtualResolution(int width, int height) {
+    if (width <= 0 || height <= 0 || State().renderer == nullptr) return;
+    detail::FlushBatch();
+    SDL_RenderSetLogicalSize(State().renderer, width, height);
+    detail::ApplyViewport();
+}
+
 void SetWindowTitle(std::string_view title) {
     State().title = std::string(title);
     if (State().window != nullptr) SDL_SetWindowTitle(State().window, State().title.c_str());
@@ -266,19 +275,26 @@ void Flip(bool sync) {
     s.last_flip = SDL_GetPerformanceCounter();
 }
 
+// The renderer reads screen pixels; when the game's coordinates are scaled
+// to a larger screen, each game pixel is read from the middle of its block.
 Pixmap ReadBackBuffer(int x, int y, int width, int height) {
     Pixmap pixels(width, height);
     SDL_Renderer* renderer = State().renderer;
     if (renderer == nullptr || width <= 0 || height <= 0) return pixels;
     detail::FlushBatch();
-    // The clip rectangle must not cut the read.
-    SDL_Rect saved_clip;
-    SDL_RenderGetClipRect(renderer, &saved_clip);
-    const bool clipped = SDL_RenderIsClipEnabled(renderer);
-    SDL_RenderSetClipRect(renderer, nullptr);
-    SDL_Rect area{x, y, width, height};
-    SDL_RenderReadPixels(renderer, &area, SDL_PIXELFORMAT_ARGB8888, pixels.Pixels(), width * 4);
-    SDL_RenderSetClipRect(renderer, clipped ? &saved_clip : nullptr);
+    SDL_Rect viewport;
+    float sx = 1, sy = 1;
+    SDL_RenderGetViewport(renderer, &viewport);
+    SDL_RenderGetScale(renderer, &sx, &sy);
+    const SDL_Rect area{int(std::lround((viewport.x + x) * sx)), int(std::lround((viewport.y + y) * sy)),
+                        std::max(1, int(std::lround(width * sx))),
+                        std::max(1, int(std::lround(height * sy)))};
+    Pixmap screen(area.w, area.h);
+    SDL_RenderReadPixels(renderer, &area, SDL_PIXELFORMAT_ARGB8888, screen.Pixels(), area.w * 4);
+    for (int row = 0; row < height; ++row)
+        for (int column = 0; column < width; ++column)
+            pixels.WritePixel(column, row,
+                              screen.ReadPixel(int((column + 0.5f) * sx), int((row + 0.5f) * sy)));
     return pixels;
 }
 

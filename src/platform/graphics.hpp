@@ -43,6 +43,10 @@ int GraphicsWidth();
 int GraphicsHeight();
 bool IsFullScreen();
 
+// Makes a width by height coordinate space fill the window (or picture)
+// whatever its real size.
+void SetVirtualResolution(int width, int height);
+
 void SetWindowTitle(std::string_view title);
 void ShowMouse();
 void HideMouse();

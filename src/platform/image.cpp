@@ -25,11 +25,13 @@ void ApplyMask(Pixmap& pixels) {
         if ((p[i] & 0xffffff) == *mask) p[i] = 0;
 }
 
-// Images in shared textures and the frames of an image with several sit
-// apart with their edge pixels repeated once round them, so smooth scaling
-// never picks up a neighbour's pixels.
+// The widest texture an image's frames are laid out in; every renderer in
+// use takes textures of this size.
 constexpr int kMaxTextureSide = 4096;
 
+// Images in shared textures and the frames of an image sit apart with their
+// edge pixels repeated once round them, so smooth scaling never picks up a
+// neighbour's pixels.
 constexpr int kBorder = 1;
 
 }  // namespace

@@ -2,13 +2,13 @@
 // Images: pictures with one or more equal frames, drawn through the drawing
 // state. Each image keeps its pixels, so its texture is made again whenever
 // a new renderer replaces the old one (changing back end or window).
-#include <SDL.h>
-
 #include <memory>
 #include <string_view>
 #include <vector>
 
 #include "platform/pixmap.hpp"
+
+struct SDL_Texture;
 
 namespace platform {
 

@@ -42,9 +42,10 @@ const RotationCache& Rotation(float degrees) {
 }
 
 // Plain colour is drawn with a white pixel as its texture, so it blends and
-// batches exactly like images (and shares their texture when it can).
+// batches exactly like images; smooth like the default images, it shares
+// their texture (its repeated edge keeps it white when sampled smoothly).
 SDL_Texture* WhitePixel(SDL_FPoint& centre) {
-    static Image pixel(1, 1, 1, 0);
+    static Image pixel(1, 1, 1, FILTEREDIMAGE);
     static const bool filled = (pixel.FramePixels(0).WritePixel(0, 0, 0xffffffff), true);
     (void)filled;
     SDL_Texture* texture = pixel.Texture();

@@ -15,7 +15,7 @@ constexpr long long kDayNumberOffset = 2447066;
 
 const char* const kWeekdayNames[7] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                       "Thursday", "Friday", "Saturday"};
-const char* const kMonthNames[13] = {"",     "January", "February", "March",     "April",   "May",     "June",
+const char* const kMonthNames[13] = {"",     "January", "February",  "March",   "April",    "May",     "June",
                                      "July", "August",  "September", "October", "November", "December"};
 
 constexpr int kMinutesPerDay = 1440;
@@ -60,7 +60,8 @@ int ZimWeekdayOf(int day, int month, int year) {
     }
     const int k = FloorMod(year, 100);
     const int j = FloorDiv(year, 100);
-    return FloorMod(day + FloorDiv(26 * (month + 1), 10) + k + FloorDiv(k, 4) + FloorDiv(j, 4) + 5 * j + 6, 7);
+    return FloorMod(day + FloorDiv(26 * (month + 1), 10) + k + FloorDiv(k, 4) + FloorDiv(j, 4) + 5 * j + 6,
+                    7);
 }
 
 int ZimDayNumberWeekday(int day_number) {

@@ -36,6 +36,8 @@ void zim_SetGUIColours(std::string_view panel_colour, std::string_view gadget_co
                        std::string_view text_colour, float alpha, std::string_view fifth_colour = {});
 // Centres the 800 by 600 layout on a larger screen.
 void zim_SetResolution(int width, int height);
+// Makes a width by height coordinate space fill the window.
+void zim_SetVirtualResolution(int width, int height);
 // Empties the toolkit's screens, panels, pop-ups, extras and fonts.
 void zim_ClearGUI();
 

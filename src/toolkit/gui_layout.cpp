@@ -1,4 +1,5 @@
 // Interface-wide recolouring and centring.
+#include "platform/graphics.hpp"
 #include "toolkit/gadget.hpp"
 #include "toolkit/gui.hpp"
 #include "toolkit/gui_functions.hpp"
@@ -35,6 +36,8 @@ void zim_SetGUIColours(std::string_view panel_colour, std::string_view gadget_co
         RecolourChildren(extra, gadget_colour, text_colour, alpha);
     }
 }
+
+void zim_SetVirtualResolution(int width, int height) { platform::SetVirtualResolution(width, height); }
 
 void zim_SetResolution(int width, int height) {
     zim_GUI::SetRes(width, height, 0);

@@ -51,8 +51,8 @@ class zim_TScrollBar : public zim_TGadget {
     int UpdateMouseRelease(int x, int y) override;
     void LoseHold() override;
 
-    static zim_TScrollBar* Create(std::string_view name, int x, int y, int length, int horizontal, int maximum,
-                                  int range, zim_TGadget* parent);
+    static zim_TScrollBar* Create(std::string_view name, int x, int y, int length, int horizontal,
+                                  int maximum, int range, zim_TGadget* parent);
     static void RefreshSkin();
 
   private:

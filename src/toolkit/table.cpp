@@ -56,8 +56,8 @@ zim_TTable* zim_TTable::Create(std::string_view name, int x, int y, int height, 
     table->gIH = item_height == 0 ? 20 : item_height;
     table->gHeader = header;
     const int below_header = height - (table->gIH + 3);
-    table->gScroll = zim_CreateScrollBar(std::string(name) + ":Scroll", x + 2, y + table->gIH + 3, below_header,
-                                         0, 0, below_header, parent);
+    table->gScroll = zim_CreateScrollBar(std::string(name) + ":Scroll", x + 2, y + table->gIH + 3,
+                                         below_header, 0, 0, below_header, parent);
     table->gScroll->SetInc(table->RowPitch());
     table->gScroll->SetBigInc(table->RowPitch() * 10);
     table->AddColumn(column_width, heading, std::move(image), image_width, 0);
@@ -78,7 +78,8 @@ zim_TTable* zim_CreateTable(std::string_view name, int x, int y, int height, std
 int zim_TTable::AddColumn(int width, std::string_view heading, platform::ImageRef image, int image_width,
                           int centre) {
     std::string text = heading.empty() ? std::string() : support::GetLocaleText(heading);
-    gColumns.push_back(zim_TTableColumn::Create(width, std::move(text), std::move(image), image_width, centre));
+    gColumns.push_back(
+        zim_TTableColumn::Create(width, std::move(text), std::move(image), image_width, centre));
     return Refresh();
 }
 
@@ -102,7 +103,8 @@ int zim_TTable::SetColumnWidthAll(std::vector<int>& widths) {
 
 int zim_TTable::SetColumnTextAll(const std::vector<std::string>& headings) {
     if (headings.empty()) return 0;
-    for (int c = 0; c < CountColumns(); ++c) gColumns[c].gHeading = c < int(headings.size()) ? headings[c] : "";
+    for (int c = 0; c < CountColumns(); ++c)
+        gColumns[c].gHeading = c < int(headings.size()) ? headings[c] : "";
     return 0;
 }
 
@@ -387,8 +389,8 @@ void zim_TTable::RenderHeader(float x0, float y0) const {
         float cx = 0;
         for (const zim_TTableColumn& column : gColumns) {
             zim_State::Push();
-            if (column.gColour[2]) platform::SetColor((*column.gColour[2])[0], (*column.gColour[2])[1],
-                                                      (*column.gColour[2])[2]);
+            if (column.gColour[2])
+                platform::SetColor((*column.gColour[2])[0], (*column.gColour[2])[1], (*column.gColour[2])[2]);
             if (column.HasAlpha(2)) platform::SetAlpha(column.gAlpha[2]);
             platform::DrawRect(x0 + cx, y0, float(column.GetWidth()), float(gIH));
             zim_State::Pop();
@@ -408,8 +410,9 @@ void zim_TTable::RenderHeader(float x0, float y0) const {
             zim_State::Pop();
             t += column.gImageWidth + 3;
         }
-        if (column.gTextColour[2]) platform::SetColor((*column.gTextColour[2])[0], (*column.gTextColour[2])[1],
-                                                      (*column.gTextColour[2])[2]);
+        if (column.gTextColour[2])
+            platform::SetColor((*column.gTextColour[2])[0], (*column.gTextColour[2])[1],
+                               (*column.gTextColour[2])[2]);
         if (column.HasTextAlpha(2)) platform::SetAlpha(column.gTextAlpha[2]);
         platform::DrawText(column.gHeading, x0 + float(t) - 2, y0 + 3);
         zim_State::Pop();
@@ -490,8 +493,7 @@ int zim_TTable::Render(float x, float y) {
     if (gHeader) RenderHeader(x0, y0);
     if (!gHeader) y0 -= float(RowPitch());
     SetViewportClipped(int(x0), int(y0 + float(RowPitch())), int(gW), RowAreaHeight());
-    for (int row = 0; row < CountItems(); ++row)
-        RenderRow(row, x0, y0 + float((row + 1) * RowPitch() + gOY));
+    for (int row = 0; row < CountItems(); ++row) RenderRow(row, x0, y0 + float((row + 1) * RowPitch() + gOY));
     zim_State::Pop();
     return zim_TGadget::Render(x, y);
 }

@@ -19,9 +19,9 @@ class zim_TTableColumn {
     std::string gHeading;
     platform::ImageRef gImage;  // drawn in the header before the heading
     int gCentre = 0;
-    int gWidth = 0;  // 0 hides the column
+    int gWidth = 0;      // 0 hides the column
     int gReduction = 0;  // taken off while the table's scroll bar shows
-    int gX = 0;  // the heading's offset in its cell
+    int gX = 0;          // the heading's offset in its cell
     int gImageY = 0;
     int gImageWidth = 0;  // room for a picture in every cell; 0 = none
     std::array<std::optional<Colour>, kKinds> gColour;

@@ -35,8 +35,10 @@ std::optional<ZimTime> ZimTime::CreateString(std::string_view text) {
     if (first == std::string_view::npos) return std::nullopt;
     const std::string_view after = text.substr(first + 1);
     const std::size_t second = after.find(':');
-    const int seconds = second == std::string_view::npos ? 0 : support::ParseLeadingInt(after.substr(second + 1));
-    return CreateTime(support::ParseLeadingInt(text.substr(0, first)), support::ParseLeadingInt(after), seconds);
+    const int seconds =
+        second == std::string_view::npos ? 0 : support::ParseLeadingInt(after.substr(second + 1));
+    return CreateTime(support::ParseLeadingInt(text.substr(0, first)), support::ParseLeadingInt(after),
+                      seconds);
 }
 
 void ZimTime::SetSeconds(int seconds) {

@@ -84,7 +84,7 @@ TEST(UserFolders, InstallTracksKeepsThePlayersFiles) {
 namespace {
 
 void MakeProgramFolder(const std::string& folder) {
-    for (const std::string& sub : {"", "/Skin", "/Languages", "/Settings"}) ASSERT_TRUE(platform::CreateFolder(folder + sub));
+    for (const char* sub : {"", "/Skin", "/Languages", "/Settings"}) ASSERT_TRUE(platform::CreateFolder(folder + sub));
     platform::CreateOutput(folder + "/Settings/Engine.ini")->WriteLine("raindrops=500");
 }
 

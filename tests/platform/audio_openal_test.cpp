@@ -46,4 +46,20 @@ TEST(OpenALDriver, ChannelsPlayPauseResumeAndFinish) {
     StopChannel(looping);
 }
 
+// Every car of every session takes channels; OpenAL has a few hundred
+// voices, so dropped channels must give theirs back.
+TEST(OpenALDriver, DroppedChannelsGiveTheirVoicesBack) {
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    ASSERT_TRUE(SetAudioDriver("OpenAL"));
+    const SoundRef tone = LoadSound(kTone);
+    for (int i = 0; i < 600; ++i) PlaySound(tone, AllocChannel());
+    const ChannelRef channel = PlaySound(tone, AllocChannel());
+    EXPECT_TRUE(ChannelPlaying(channel));
+
+    // A sound started without a channel plays on after the caller lets go.
+    const std::weak_ptr<Channel> started = PlaySound(tone);
+    ASSERT_FALSE(started.expired());
+    EXPECT_TRUE(started.lock()->Playing());
+}
+
 }  // namespace

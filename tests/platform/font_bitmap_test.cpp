@@ -11,7 +11,7 @@ using namespace platform;
 
 namespace {
 
-struct LayerSpec {
+struct LayerFixture {
     int code;
     std::string layer;
     std::uint32_t colour;
@@ -30,20 +30,20 @@ void PutLine(png_fixture::Bytes& out, const std::string& text) {
 }
 
 // One record per layer, laid out as the font files hold them.
-png_fixture::Bytes FontFile(const std::vector<LayerSpec>& layers) {
+png_fixture::Bytes FontFile(const std::vector<LayerFixture>& layers) {
     png_fixture::Bytes out;
-    for (const LayerSpec& spec : layers) {
-        Pixmap picture(spec.width, spec.height);
-        for (int y = 0; y < spec.height; ++y)
-            for (int x = 0; x < spec.width; ++x) picture.WritePixel(x, y, spec.colour);
-        PutInt(out, spec.code);
-        PutLine(out, spec.layer);
+    for (const LayerFixture& layer : layers) {
+        Pixmap picture(layer.width, layer.height);
+        for (int y = 0; y < layer.height; ++y)
+            for (int x = 0; x < layer.width; ++x) picture.WritePixel(x, y, layer.colour);
+        PutInt(out, layer.code);
+        PutLine(out, layer.layer);
         PutInt(out, 7816);
-        const png_fixture::Bytes png = png_fixture::Rgba(picture, spec.extra_chunks);
+        const png_fixture::Bytes png = png_fixture::Rgba(picture, layer.extra_chunks);
         out.insert(out.end(), png.begin(), png.end());
         PutLine(out, "FACECHECK1");
         PutInt(out, 7816);
-        for (int value : {spec.offset_x, spec.offset_y, spec.draw_width, spec.draw_height, spec.advance})
+        for (int value : {layer.offset_x, layer.offset_y, layer.draw_width, layer.draw_height, layer.advance})
             PutInt(out, value);
         PutLine(out, "FACECHEK2");
     }
@@ -52,8 +52,8 @@ png_fixture::Bytes FontFile(const std::vector<LayerSpec>& layers) {
 
 // "A" has a dark shadow below its face; the face's picture carries a text
 // chunk that spells IEND, which must not end the picture early.
-const std::vector<LayerSpec>& SampleFont() {
-    static const std::vector<LayerSpec> layers = {
+const std::vector<LayerFixture>& SampleFont() {
+    static const std::vector<LayerFixture> layers = {
         {'A', "SHADOW", MakeArgb(40, 40, 40), 6, 8, -1, -1, 6, 8, 6, {}},
         {'A',
          "FACE",
@@ -94,7 +94,7 @@ TEST(BitmapFontFile, MeasuresWithoutKerning) {
 }
 
 TEST(BitmapFontFile, DamagedFilesAreRefusedWithTheFormatMessage) {
-    std::vector<LayerSpec> unknown_layer = SampleFont();
+    std::vector<LayerFixture> unknown_layer = SampleFont();
     unknown_layer[2].layer = "OUTLINE";
     png_fixture::Bytes truncated = FontFile(SampleFont());
     truncated.resize(truncated.size() - 25);  // into the last record's metrics

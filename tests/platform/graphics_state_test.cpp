@@ -2,6 +2,7 @@
 
 #include "graphics_canvas.hpp"
 #include "platform/draw.hpp"
+#include "platform/render_context.hpp"
 
 using namespace platform;
 
@@ -48,6 +49,17 @@ TEST_F(Canvas, LinesCoverTheirLastPixelUnlessToldNot) {
     EXPECT_EQ(Pixel(20, 10), kBlack);
     EXPECT_EQ(Pixel(30, 30), kRed);
     EXPECT_EQ(Pixel(31, 30), kBlack);
+}
+
+TEST_F(Canvas, OvalsFillTheirRectangleButNotItsCorners) {
+    SetColor(255, 0, 0);
+    DrawOval(10, 10, 40, 20);
+    EXPECT_EQ(Pixel(30, 20), kRed);
+    EXPECT_EQ(Pixel(12, 20), kRed);
+    EXPECT_EQ(Pixel(30, 11), kRed);
+    EXPECT_EQ(Pixel(11, 11), kBlack);
+    EXPECT_EQ(Pixel(48, 28), kBlack);
+    EXPECT_EQ(Pixel(30, 31), kBlack);
 }
 
 TEST_F(Canvas, ImageTurnsAboutItsHandle) {
@@ -139,6 +151,34 @@ TEST_F(Canvas, RestoringTheWholeStateRestoresTheClip) {
     DrawRect(0, 0, 64, 64);
     EXPECT_EQ(Pixel(10, 10), kWhite);
     EXPECT_EQ(Pixel(41, 41), kBlack);
+}
+
+// Full screen at a size the display lacks scales the game's coordinates up;
+// reading back still works in the game's coordinates.
+TEST_F(Canvas, ReadBackIsInGameCoordinatesWhenScaled) {
+    SDL_RenderSetLogicalSize(detail::Renderer(), 32, 16);  // twice the size, bars above and below
+    SetViewport(0, 0, 32, 16);
+    SetClsColor(0, 80, 0);
+    Cls();
+    SetColor(255, 0, 0);
+    DrawRect(4, 4, 4, 4);
+    const Pixmap pixels = ReadBackBuffer(0, 0, 32, 16);
+    EXPECT_EQ(pixels.ReadPixel(4, 4) & 0xffffff, kRed);
+    EXPECT_EQ(pixels.ReadPixel(7, 7) & 0xffffff, kRed);
+    EXPECT_EQ(pixels.ReadPixel(8, 8) & 0xffffff, 0x005000u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Canvas, VirtualResolutionFillsTheScreen) {
+    platform::SetVirtualResolution(32, 32);  // a 32 by 32 space over the 64 by 64 picture
+    platform::SetColor(255, 255, 255);
+    platform::DrawRect(16, 16, 16, 16);
+    platform::SetVirtualResolution(64, 64);  // read back pixel for pixel
+    EXPECT_TRUE(NearColour(Pixel(40, 40), 0xffffff));
+    EXPECT_TRUE(NearColour(Pixel(20, 20), 0x000000));
 }
 
 }  // namespace

@@ -162,4 +162,24 @@ TEST_F(Canvas, GrabbedImagesHoldTheScreenAndLockedPixelsShowAfterUnlock) {
     EXPECT_EQ(Pixel(31, 31), 0x010203u);
 }
 
+// Small images share textures; a page that fills up opens another, and a
+// place given back is reused without touching its neighbours.
+TEST_F(Canvas, ManySmallImagesKeepTheirOwnPixels) {
+    std::vector<ImageRef> images;
+    for (int i = 0; i < 1100; ++i) images.push_back(SolidImage(64, 64, MakeArgb(i & 255, i >> 8, 7)));
+    auto check = [&](int index) {
+        Cls();
+        DrawImage(images[index], 0, 0);
+        return Pixel(32, 32);
+    };
+    for (int index : {0, 1, 899, 1099})
+        EXPECT_EQ(check(index), MakeArgb(index & 255, index >> 8, 7) & 0xffffff);
+    for (int i = 100; i < 200; ++i) images[i] = SolidImage(60, 60, MakeArgb(1, 2, 3));  // the old ones go
+    for (int i = 200; i < 300; ++i) images[i] = SolidImage(64, 64, MakeArgb(200, 1, 9));
+    for (int i : {100, 199}) EXPECT_EQ(check(i), 0x010203u);
+    for (int i : {99, 250, 300, 1099})
+        EXPECT_EQ(check(i),
+                  (i >= 200 && i < 300 ? MakeArgb(200, 1, 9) : MakeArgb(i & 255, i >> 8, 7)) & 0xffffff);
+}
+
 }  // namespace

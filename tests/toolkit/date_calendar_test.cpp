@@ -18,7 +18,8 @@ TEST(DateCalendar, EveryDayOfTheYearsOneTo9999MatchesAnIndependentCalendar) {
     int failures = 0;
     for (chr::sys_days at = first; at <= last && failures < 5; at += chr::days{1}) {
         const chr::year_month_day date{at};
-        const int day = int(unsigned(date.day())), month = int(unsigned(date.month())), year = int(date.year());
+        const int day = int(unsigned(date.day())), month = int(unsigned(date.month())),
+                  year = int(date.year());
         const int number = int((at - day_zero).count());
         const int julian = number + 2415021;
         const chr::weekday weekday{at};
@@ -35,10 +36,10 @@ TEST(DateCalendar, EveryDayOfTheYearsOneTo9999MatchesAnIndependentCalendar) {
                         held.GetWeekday() == int(weekday.iso_encoding()) - 1;
         if (!ok) {
             ++failures;
-            ADD_FAILURE() << day << "/" << month << "/" << year << ": day number " << ZimDayNumber(day, month, year)
-                          << " (want " << number << "), back " << d << "/" << m << "/" << y << ", julian "
-                          << held.GetJulian() << " (want " << julian << "), weekdays "
-                          << ZimWeekdayOf(day, month, year) << " " << held.GetWeekday();
+            ADD_FAILURE() << day << "/" << month << "/" << year << ": day number "
+                          << ZimDayNumber(day, month, year) << " (want " << number << "), back " << d << "/"
+                          << m << "/" << y << ", julian " << held.GetJulian() << " (want " << julian
+                          << "), weekdays " << ZimWeekdayOf(day, month, year) << " " << held.GetWeekday();
         }
     }
 }
@@ -60,8 +61,8 @@ TEST(DateCalendar, OutOfRangeDaysAndMonthsRunOn) {
         int day, month, year;
         int want_day, want_month, want_year;
     } cases[] = {
-        {32, 1, 1990, 1, 2, 1990},   {1, 0, 1990, 1, 12, 1989}, {1, 13, 1990, 1, 1, 1991},
-        {1, -11, 1990, 1, 1, 1989},  {0, 3, 2000, 29, 2, 2000}, {1, -25, 1990, 1, 11, 1987},
+        {32, 1, 1990, 1, 2, 1990},  {1, 0, 1990, 1, 12, 1989}, {1, 13, 1990, 1, 1, 1991},
+        {1, -11, 1990, 1, 1, 1989}, {0, 3, 2000, 29, 2, 2000}, {1, -25, 1990, 1, 11, 1987},
     };
     for (const Case& c : cases) {
         int d = 0, m = 0, y = 0;
@@ -76,10 +77,8 @@ TEST(DateCalendar, ChangeDateMovesTheMonthFirst) {
         int day, month, year, days, months, years;
         int want_day, want_month, want_year;
     } cases[] = {
-        {31, 3, 1990, 0, 1, 0, 1, 5, 1990},
-        {31, 1, 1990, 0, -1, 0, 31, 12, 1989},
-        {15, 6, 1990, 0, -30, 0, 15, 12, 1987},
-        {28, 2, 1999, 1, 0, 1, 29, 2, 2000},
+        {31, 3, 1990, 0, 1, 0, 1, 5, 1990},     {31, 1, 1990, 0, -1, 0, 31, 12, 1989},
+        {15, 6, 1990, 0, -30, 0, 15, 12, 1987}, {28, 2, 1999, 1, 0, 1, 29, 2, 2000},
         {1, 1, 1, -1, 0, 0, 31, 12, 0},
     };
     for (const Case& c : cases) {
@@ -100,8 +99,8 @@ TEST(DateCalendar, MonthLengthsGridAndAges) {
     const ZimMonthGrid march = ZimCalendarGrid(3, 1990);  // 1 March 1990 was a Thursday
     for (int column = 0; column < 4; ++column) EXPECT_EQ(march[column][0], 0);
     EXPECT_EQ(march[4][0], 1);
-    EXPECT_EQ(march[6][4], 31);  // Saturday of the fifth week
-    EXPECT_EQ(ZimCalendarGrid(8, 1992)[6][0], 1);  // starts on a Saturday ...
+    EXPECT_EQ(march[6][4], 31);                     // Saturday of the fifth week
+    EXPECT_EQ(ZimCalendarGrid(8, 1992)[6][0], 1);   // starts on a Saturday ...
     EXPECT_EQ(ZimCalendarGrid(8, 1992)[1][5], 31);  // ... and reaches the sixth row
 
     EXPECT_EQ(ZimNextYearDayNumber(ZimDayNumber(29, 2, 2000)), ZimDayNumber(1, 3, 2001));

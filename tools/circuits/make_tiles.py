@@ -67,6 +67,7 @@ def make_track():
     save_tile(TRACK, "Corner_Wide_Street.png", tp.corner(204, 2, street=True), 2)
     save_tile(TRACK, "Pit_Entry.png", tp.pit_junction(205, entering=True), 2)
     save_tile(TRACK, "Pit_Exit.png", tp.pit_junction(206, entering=False), 2)
+    save_tile(TRACK, "Pit_Lane.png", tp.pit_lane(211), 1)
     save_tile(TRACK, "Straight.png", tp.straight(207), 1)
     save_tile(TRACK, "Straight_Kerbs.png", tp.straight(208, kerbs=True), 1)
     save_tile(TRACK, "Straight_Runoff.png", tp.straight(209, runoff=True), 1)

@@ -75,6 +75,11 @@ def road(canvas, d, s, length, corner, street=False, edge_lines=True):
     if corner and not street:
         t = np.clip(s / length, 0, 1)
         depth = 125 * np.clip(np.sin(math.pi * t) * 1.35 - 0.2, 0, 1)
+        # Keep the trap off the cell edges, where the neighbouring pieces show grass.
+        angle = t * math.pi / 2
+        reach = size / np.maximum(np.maximum(np.sin(angle), np.cos(angle)), 1e-6)
+        outer_radius = size - 128.0 + HALF_ROAD + KERB
+        depth = np.minimum(depth, reach - outer_radius - 14)
         trap = (d < -(HALF_ROAD + KERB)) & (d >= -(HALF_ROAD + KERB) - depth)
         canvas.fill(trap, tx.gravel(size, canvas.seed + 3), tx.T_GRAVEL)
     if corner:
@@ -198,4 +203,15 @@ def pit_tile(seed, team_colours):
     wall[door] = (148, 152, 160)
     wall[door & (np.floor(y / 4) % 2 == 0)] = (124, 128, 136)
     canvas.fill(garage, wall, tx.T_GRASS)
+    return canvas
+
+
+def pit_lane(seed):
+    """The pit row without bays: the lane where it passes no garage."""
+    canvas = Canvas(256, seed)
+    _, y = pixel_grid(256)
+    lane_d = y - LANE_CENTRE
+    lane = np.abs(lane_d) <= LANE_HALF
+    canvas.fill(lane, tx.asphalt(256, seed + 9, tx.PIT_ASPHALT), tx.T_PIT)
+    canvas.paint(lane & (np.abs(lane_d) >= LANE_HALF - 6) & (np.abs(lane_d) <= LANE_HALF - 3), tx.LINE_WHITE)
     return canvas

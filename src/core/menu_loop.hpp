@@ -1,0 +1,23 @@
+#pragma once
+// The menus' loop: one frame per display refresh, then the queued
+// interface events. RenderFrame is also the frame of the modal loops (the
+// message box, the help pages).
+#include <functional>
+#include <string>
+
+namespace core {
+
+// One step of a casino game, run inside the frame while its screen shows
+// ("screen_blackjack", "screen_roulette", "screen_slots").
+void SetCasinoStep(const std::string& screen, std::function<void()> step);
+
+// Puts the title screen into its first state (the front end's).
+void SetTitleScreenSetUp(std::function<void()> set_up);
+
+// Draws and presents one frame.
+int RenderFrame();
+
+// Runs the menus until the exit button ends them.
+int MainLoop();
+
+}  // namespace core

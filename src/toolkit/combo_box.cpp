@@ -1,0 +1,194 @@
+#include "toolkit/combo_box.hpp"
+
+#include "platform/draw.hpp"
+#include "platform/draw_state.hpp"
+#include "platform/text.hpp"
+#include "toolkit/box_skin.hpp"
+#include "toolkit/combo_menu.hpp"
+#include "toolkit/gui.hpp"
+#include "toolkit/table.hpp"
+
+namespace toolkit {
+
+namespace {
+
+BoxSkin& Skin() {
+    static BoxSkin skin;
+    return skin;
+}
+
+bool IsItem(const zim_TComboBox& combo, int index) {
+    return index == zim_TTable::SELECTED_ROW ? combo.SelectedItem() >= 0
+                                             : index >= 0 && index < combo.CountItems();
+}
+
+}  // namespace
+
+void zim_TComboBox::RefreshSkin() {
+    Skin().Load("/graphics/combobox.png", "/graphics/combobox arrow.png");
+}
+
+zim_TComboBox* zim_TComboBox::Create(std::string_view name, std::string_view default_text, int x, int y,
+                                     int width, int height, int menu_width, int menu_height, int item_height,
+                                     zim_TGadget* parent) {
+    zim_TComboBox* combo = NewGadget<zim_TComboBox>();
+    combo->PopulateGadget(name, x, y, width, height, parent);
+    combo->gText = combo->gDefText = std::string(default_text);
+    if (menu_width == 0) menu_width = width;
+    if (menu_height == 0) menu_height = 200;
+    if (item_height == 0) item_height = 20;
+    combo->gMenu = zim_TComboMenu::Create(std::string(name) + ":Menu", x, y + height + 2, menu_width,
+                                          menu_height, item_height, combo);
+    return combo;
+}
+
+zim_TComboBox* zim_CreateComboBox(std::string_view name, std::string_view default_text, int x, int y,
+                                  int width, int height, int menu_width, int menu_height, int item_height,
+                                  zim_TGadget* parent) {
+    if (name.empty()) return nullptr;
+    return zim_TComboBox::Create(name, default_text, x, y, width, height, menu_width, menu_height,
+                                 item_height, parent);
+}
+
+int zim_TComboBox::SetIconWidth(int width) {
+    if (width < 0) return 0;
+    gIconWidth = width;
+    return gMenu->SetIconWidth(width);
+}
+
+int zim_TComboBox::SetBoxText(std::string_view text) {
+    gText = std::string(text);
+    return 0;
+}
+
+int zim_TComboBox::UpdateCombo() {
+    if (gMenu->SelectedItem() < 0) {
+        gText = gDefText;
+        gIcon = nullptr;
+    } else {
+        gText = gMenu->SelectedText();
+        gIcon = GetIcon(zim_TTable::SELECTED_ROW);
+        gIconY = GetIconY(zim_TTable::SELECTED_ROW);
+    }
+    zim_CreateEvent(EVENT_GADGET_SELECT, this, SelectedData(), 0, SelectedItem(),
+                    GetExtra(zim_TTable::SELECTED_ROW));
+    return 0;
+}
+
+int zim_TComboBox::AddItem(std::string_view text, int data, Object extra, platform::ImageRef icon) {
+    return gMenu->AddItem(text, data, std::move(extra), std::move(icon));
+}
+
+int zim_TComboBox::RemoveItem(int index) {
+    if (IsItem(*this, index)) gMenu->RemoveItem(index);
+    return 0;
+}
+
+int zim_TComboBox::ClearItems() {
+    gMenu->ClearItems();
+    return UpdateCombo();
+}
+
+int zim_TComboBox::CountItems() const {
+    return gMenu->CountItems();
+}
+
+int zim_TComboBox::SelectItem(int index) {
+    if (index < 0 || index >= CountItems()) return 0;
+    gMenu->SelectItem(index);
+    return UpdateCombo();
+}
+
+int zim_TComboBox::SelectData(int data) {
+    const int index = gMenu->gTable->FindData(data, 0);
+    if (index >= 0) SelectItem(index);
+    return 0;
+}
+
+int zim_TComboBox::SelectedItem() const {
+    return gMenu->SelectedItem();
+}
+
+std::string zim_TComboBox::SelectedText() const {
+    return gMenu->SelectedText();
+}
+
+int zim_TComboBox::SelectedData() const {
+    return gMenu->SelectedData();
+}
+
+std::string zim_TComboBox::GetText(int index) const {
+    return gMenu->GetText(index);
+}
+
+int zim_TComboBox::GetData(int index) const {
+    return gMenu->GetData(index);
+}
+
+Object zim_TComboBox::GetExtra(int index) const {
+    return gMenu->GetExtra(index);
+}
+
+platform::ImageRef zim_TComboBox::GetIcon(int index) const {
+    return gMenu->gTable->GetImage(index, 0);
+}
+
+int zim_TComboBox::GetIconY(int index) const {
+    return gMenu->gTable->GetImageY(index, 0);
+}
+
+int zim_TComboBox::SetText(int index, std::string_view text) {
+    if (!IsItem(*this, index)) return 0;
+    gMenu->SetText(index, text);
+    if (index == zim_TTable::SELECTED_ROW || index == SelectedItem()) gText = std::string(text);
+    return 0;
+}
+
+int zim_TComboBox::SetExtra(int index, Object extra) {
+    return gMenu->SetExtra(index, std::move(extra));
+}
+
+int zim_TComboBox::SetData(int index, int data) {
+    return gMenu->SetData(index, data);
+}
+
+int zim_TComboBox::SetIcon(int index, platform::ImageRef icon) {
+    return gMenu->SetIcon(index, std::move(icon));
+}
+
+int zim_TComboBox::Open(int x, int y) {
+    gMenu->Activate(x, y);
+    zim_CreateEvent(EVENT_GADGET_OPEN, this, 1, 0, 0, static_cast<zim_TGadget*>(gMenu));
+    return 0;
+}
+
+int zim_TComboBox::Close() {
+    gMenu->Hide();
+    return gMenu->Deactivate();
+}
+
+int zim_TComboBox::Render(float x, float y) {
+    if (gHidden) return 0;
+    platform::SetColor(gColour[0], gColour[1], gColour[2]);
+    platform::SetAlpha(gAlpha);
+    platform::SetImageFont(gFont);
+    const float bx = float(int(gX + x)), by = float(int(gY + y));
+    Skin().body.Draw(bx, by, gW, gH);
+    float text_x = bx + 5;
+    if (gIconWidth > 0) {
+        platform::SetColor(255, 255, 255);
+        platform::SetAlpha(1.0f);
+        if (gIcon) platform::DrawImage(gIcon, bx + 3, by + float(gIconY));
+        text_x += float(gIconWidth + 3);
+    }
+    platform::SetColor(gTextColour[0], gTextColour[1], gTextColour[2]);
+    platform::DrawText(gText, text_x, by + 3);
+    platform::DrawImage(Skin().mark, bx + gW - 12, by + gH - 10);
+    return zim_TGadget::Render(x, y);
+}
+
+float zim_TComboBox::PopUpHeight() const {
+    return gMenu->gH;
+}
+
+}  // namespace toolkit

@@ -1,0 +1,86 @@
+#include "toolkit/date_box.hpp"
+
+#include "platform/draw.hpp"
+#include "platform/draw_state.hpp"
+#include "platform/text.hpp"
+#include "toolkit/box_skin.hpp"
+#include "toolkit/date_functions.hpp"
+#include "toolkit/gui.hpp"
+
+namespace toolkit {
+
+namespace {
+
+BoxSkin& Skin() {
+    static BoxSkin skin;
+    return skin;
+}
+
+}  // namespace
+
+void zim_TDate::RefreshSkin() {
+    Skin().Load("/graphics/combobox.png", "/graphics/combobox arrow.png");
+}
+
+zim_TDate* zim_TDate::Create(std::string_view name, int x, int y, int w, int h, int first_year, int last_year,
+                             zim_TGadget* parent) {
+    zim_TDate* date = NewGadget<zim_TDate>();
+    date->PopulateGadget(name, x, y, w, h, parent);
+    date->gDatePanel = zim_CreateDatePanel(std::string(name) + ":Panel", date);
+    date->SetRange(first_year, last_year);
+    return date;
+}
+
+zim_TDate* zim_CreateDate(std::string_view name, int x, int y, int w, int h, int first_year, int last_year,
+                          zim_TGadget* parent) {
+    if (name.empty()) return nullptr;
+    return zim_TDate::Create(name, x, y, w, h, first_year, last_year, parent);
+}
+
+int zim_TDate::SetCalendarDate(int day, int month, int year) {
+    return SetDate(ZimDayNumber(day, month, year));
+}
+
+int zim_TDate::SetDate(int day_number) {
+    gDate = day_number;
+    gText = ZimDayNumberString(day_number, 0, 0);
+    int day = 0, month = 0, year = 0;
+    ZimDayToDate(day_number, day, month, year);
+    gDatePanel->SelectMonth(month);
+    gDatePanel->SelectYear(year);
+    return 0;
+}
+
+int zim_TDate::Open(int x, int y) {
+    gDatePanel->Activate(x, y);
+    zim_CreateEvent(EVENT_GADGET_OPEN, this, 1, 0, 0, static_cast<zim_TGadget*>(gDatePanel));
+    return 0;
+}
+
+int zim_TDate::Close() {
+    gDatePanel->Hide();
+    return gDatePanel->Deactivate();
+}
+
+int zim_TDate::SetRange(int first_year, int last_year) {
+    return gDatePanel->SetRange(first_year, last_year);
+}
+
+int zim_TDate::Render(float x, float y) {
+    if (gHidden) return 0;
+    platform::SetColor(gColour[0], gColour[1], gColour[2]);
+    platform::SetAlpha(gAlpha);
+    platform::SetImageFont(gFont);
+    const float bx = float(int(gX + x)), by = float(int(gY + y));
+    Skin().body.Draw(bx, by, gW, gH);
+    platform::SetColor(gTextColour[0], gTextColour[1], gTextColour[2]);
+    platform::DrawText(gText, bx + 5, by + 3);
+    platform::DrawImage(Skin().mark, bx + gW - 12, by + gH - 10);
+    return zim_TGadget::Render(x, y);
+}
+
+float zim_TDate::PopUpHeight() const {
+    return gDatePanel->gH;
+}
+
+}  // namespace toolkit

@@ -1,0 +1,139 @@
+#include "toolkit/search_box.hpp"
+
+#include "platform/draw.hpp"
+#include "platform/draw_state.hpp"
+#include "platform/text.hpp"
+#include "toolkit/box_skin.hpp"
+#include "toolkit/gui.hpp"
+#include "toolkit/table.hpp"
+
+namespace toolkit {
+
+namespace {
+
+BoxSkin& Skin() {
+    static BoxSkin skin;
+    return skin;
+}
+
+}  // namespace
+
+void zim_TSearchBox::RefreshSkin() {
+    Skin().Load("/graphics/combobox.png", "/graphics/search.png");
+}
+
+zim_TSearchBox* zim_TSearchBox::Create(std::string_view name, int x, int y, int w, int h, int panel_width,
+                                       int panel_height, int item_height, int null_data,
+                                       zim_TGadget* parent) {
+    zim_TSearchBox* box = NewGadget<zim_TSearchBox>();
+    box->PopulateGadget(name, x, y, w, h, parent);
+    box->gSearchPanel =
+        zim_CreateSearchPanel(std::string(name) + ":Panel", panel_width, panel_height, item_height, box);
+    box->gNull = null_data;
+    box->SetAll("", 0, nullptr);
+    return box;
+}
+
+zim_TSearchBox* zim_CreateSearchBox(std::string_view name, int x, int y, int w, int h, int panel_width,
+                                    int panel_height, int item_height, int null_data, zim_TGadget* parent) {
+    if (name.empty()) return nullptr;
+    return zim_TSearchBox::Create(name, x, y, w, h, panel_width, panel_height, item_height, null_data,
+                                  parent);
+}
+
+int zim_TSearchBox::SetIconWidth(int width) {
+    if (width < 0) return 0;
+    gSearchPanel->gResults->SetImageWidth(0, width);
+    gIconWidth = width;
+    return 0;
+}
+
+int zim_TSearchBox::SetText(std::string_view text) {
+    gText = std::string(text);
+    return 0;
+}
+
+int zim_TSearchBox::SetData(int data) {
+    gData = data;
+    return 0;
+}
+
+int zim_TSearchBox::SetIcon(platform::ImageRef image) {
+    if (!image) {
+        gIcon = nullptr;
+        return 0;
+    }
+    gIconY = int((gH - float(image->Height())) / 2);
+    const bool fits = image->Width() <= gIconWidth && float(image->Height()) <= gH - 2;
+    gIcon = fits ? std::move(image) : nullptr;
+    return 0;
+}
+
+int zim_TSearchBox::ClearItems() {
+    return gSearchPanel->gResults->ClearItems();
+}
+
+int zim_TSearchBox::AddItem(std::string_view text, int data, platform::ImageRef image) {
+    return gSearchPanel->gResults->AddItem({std::string(text)}, data, {}, {std::move(image)});
+}
+
+int zim_TSearchBox::SetAll(std::string_view text, int data, platform::ImageRef image) {
+    std::string shown(text);
+    if (shown.empty()) {
+        shown = "[None]";
+        data = gNull;
+        image = nullptr;
+    }
+    SetText(shown);
+    SetData(data);
+    SetIcon(std::move(image));
+    zim_CreateEvent(EVENT_GADGET_SELECT, this, gData, 0, 0, gText);
+    return 0;
+}
+
+int zim_TSearchBox::SetSearch(zim_SearchFunction callback) {
+    fSearch = std::move(callback);
+    return 0;
+}
+
+int zim_TSearchBox::Search(std::string_view text) {
+    if (fSearch) fSearch(this, text);
+    return 0;
+}
+
+int zim_TSearchBox::Open(int x, int y) {
+    gSearchPanel->Activate(x, y);
+    zim_CreateEvent(EVENT_GADGET_OPEN, this, 1, 0, 0, static_cast<zim_TGadget*>(gSearchPanel));
+    return 0;
+}
+
+int zim_TSearchBox::Close() {
+    gSearchPanel->Hide();
+    return gSearchPanel->Deactivate();
+}
+
+int zim_TSearchBox::Render(float x, float y) {
+    if (gHidden) return 0;
+    platform::SetColor(gColour[0], gColour[1], gColour[2]);
+    platform::SetAlpha(gAlpha);
+    platform::SetImageFont(gFont);
+    const float bx = float(int(gX + x)), by = float(int(gY + y));
+    Skin().body.Draw(bx, by, gW, gH);
+    float text_x = bx + 5;
+    if (gIconWidth > 0) {
+        platform::SetColor(255, 255, 255);
+        platform::SetAlpha(1.0f);
+        if (gIcon) platform::DrawImage(gIcon, bx + 3, by + float(gIconY));
+        text_x += float(gIconWidth + 3);
+    }
+    platform::SetColor(gTextColour[0], gTextColour[1], gTextColour[2]);
+    platform::DrawText(gText, text_x, by + 3);
+    platform::DrawImage(Skin().mark, bx + gW - 16, by + (gH - 2) / 2 - 4);
+    return zim_TGadget::Render(x, y);
+}
+
+float zim_TSearchBox::PopUpHeight() const {
+    return gSearchPanel->gH;
+}
+
+}  // namespace toolkit

@@ -1,0 +1,49 @@
+#pragma once
+// A forward-only reader over an XML file (libxml2's text reader): one node
+// at a time, in document order, with the element's name, whether it is
+// written as an empty element, and its attributes. The interface
+// descriptions are read this way.
+#include <libxml/xmlreader.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace toolkit {
+
+class zim_XmlReader {
+  public:
+    // nullptr when the file (or embedded file) cannot be read.
+    static std::unique_ptr<zim_XmlReader> Open(std::string_view path);
+    ~zim_XmlReader();
+    zim_XmlReader(const zim_XmlReader&) = delete;
+    zim_XmlReader& operator=(const zim_XmlReader&) = delete;
+
+    // 1 with a node read, 0 at the end of the file, negative on an error.
+    int Read();
+    bool IsElement() const;
+    bool IsEndTag() const;
+    bool IsEmptyElement() const;
+    std::string Name() const;
+    // The attribute's value; empty when it is absent.
+    std::string Attribute(const char* name) const;
+    // The platform's reading of an integer ("$" hexadecimal, "%" binary
+    // digits); 0 when absent or unreadable.
+    int IntAttribute(const char* name) const;
+    float FloatAttribute(const char* name) const;
+    bool HasValue(const char* name) const { return !Attribute(name).empty(); }
+    // A switch: the whole value equals the word (case-sensitive).
+    bool Is(const char* name, std::string_view word) const { return Attribute(name) == word; }
+
+  private:
+    zim_XmlReader(std::string bytes, xmlTextReaderPtr reader);
+    std::string bytes_;  // libxml2 reads from this buffer, so it lives as long as the reader
+    xmlTextReaderPtr reader_;
+};
+
+// The integer at the start of the text as the platform reads it: blanks,
+// an optional sign, then decimal digits, or "$" and hexadecimal digits, or
+// "%" and binary digits, up to the first other character.
+int ReadPlatformInt(std::string_view text);
+
+}  // namespace toolkit

@@ -1,0 +1,64 @@
+// Writes the built-in circuits data/Inc/Track_1.trk .. Track_18.trk from the
+// descriptions in tools/circuits/layouts/, with the game's own track writer.
+// Run by hand from the build folder: build_circuits <source folder>.
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "circuit_builder.hpp"
+#include "race/track_file.hpp"
+
+namespace {
+
+constexpr int kCircuits = 18;
+
+bool ReadText(const std::string& path, std::string& text) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    text = buffer.str();
+    return true;
+}
+
+bool BuildOne(const std::string& source, int number, const circuits::TileNumbers& tiles) {
+    char file[32];
+    std::snprintf(file, sizeof file, "track_%02d.txt", number);
+    const std::string descriptionPath = source + "/tools/circuits/layouts/" + file;
+    std::string text;
+    if (!ReadText(descriptionPath, text)) {
+        std::fprintf(stderr, "%s: cannot be read\n", descriptionPath.c_str());
+        return false;
+    }
+    std::string problem;
+    const auto description = circuits::ParseDescription(text, problem);
+    const auto layout = description ? circuits::BuildCircuit(*description, tiles, problem) : std::nullopt;
+    if (!layout) {
+        std::fprintf(stderr, "%s: %s\n", descriptionPath.c_str(), problem.c_str());
+        return false;
+    }
+    const std::string output = source + "/data/Inc/Track_" + std::to_string(number) + ".trk";
+    if (!race::WriteTrackFile(output, *layout)) {
+        std::fprintf(stderr, "%s: cannot be written\n", output.c_str());
+        return false;
+    }
+    std::printf("Track_%d %-24s objects %4zu  lines %2zu  racing %3zu  pit %2zu  walls %3zu\n", number,
+                description->name.c_str(), layout->l_objects.size(), layout->l_waylines.size(),
+                layout->l_waypoints.size(), layout->l_pitwaypoints.size(), layout->l_wallpoints.size());
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: build_circuits <source folder>\n");
+        return 2;
+    }
+    const std::string source = argv[1];
+    const circuits::TileNumbers tiles = circuits::ReadTileNumbers(source + "/data/Media/Tiles");
+    bool ok = true;
+    for (int number = 1; number <= kCircuits; ++number) ok = BuildOne(source, number, tiles) && ok;
+    return ok ? 0 : 1;
+}
