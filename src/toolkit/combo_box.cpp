@@ -1,8 +1,5 @@
 #include "toolkit/combo_box.hpp"
 
-#include "platform/draw.hpp"
-#include "platform/draw_state.hpp"
-#include "platform/text.hpp"
 #include "toolkit/box_skin.hpp"
 #include "toolkit/combo_menu.hpp"
 #include "toolkit/gui.hpp"
@@ -169,21 +166,8 @@ int zim_TComboBox::Close() {
 
 int zim_TComboBox::Render(float x, float y) {
     if (gHidden) return 0;
-    platform::SetColor(gColour[0], gColour[1], gColour[2]);
-    platform::SetAlpha(gAlpha);
-    platform::SetImageFont(gFont);
     const float bx = float(int(gX + x)), by = float(int(gY + y));
-    Skin().body.Draw(bx, by, gW, gH);
-    float text_x = bx + 5;
-    if (gIconWidth > 0) {
-        platform::SetColor(255, 255, 255);
-        platform::SetAlpha(1.0f);
-        if (gIcon) platform::DrawImage(gIcon, bx + 3, by + float(gIconY));
-        text_x += float(gIconWidth + 3);
-    }
-    platform::SetColor(gTextColour[0], gTextColour[1], gTextColour[2]);
-    platform::DrawText(gText, text_x, by + 3);
-    platform::DrawImage(Skin().mark, bx + gW - 12, by + gH - 10);
+    Skin().Draw(*this, bx, by, gText, gIcon, gIconY, gIconWidth, bx + gW - 12, by + gH - 10);
     return zim_TGadget::Render(x, y);
 }
 

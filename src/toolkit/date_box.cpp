@@ -1,8 +1,5 @@
 #include "toolkit/date_box.hpp"
 
-#include "platform/draw.hpp"
-#include "platform/draw_state.hpp"
-#include "platform/text.hpp"
 #include "toolkit/box_skin.hpp"
 #include "toolkit/date_functions.hpp"
 #include "toolkit/gui.hpp"
@@ -68,14 +65,8 @@ int zim_TDate::SetRange(int first_year, int last_year) {
 
 int zim_TDate::Render(float x, float y) {
     if (gHidden) return 0;
-    platform::SetColor(gColour[0], gColour[1], gColour[2]);
-    platform::SetAlpha(gAlpha);
-    platform::SetImageFont(gFont);
     const float bx = float(int(gX + x)), by = float(int(gY + y));
-    Skin().body.Draw(bx, by, gW, gH);
-    platform::SetColor(gTextColour[0], gTextColour[1], gTextColour[2]);
-    platform::DrawText(gText, bx + 5, by + 3);
-    platform::DrawImage(Skin().mark, bx + gW - 12, by + gH - 10);
+    Skin().Draw(*this, bx, by, gText, nullptr, 0, 0, bx + gW - 12, by + gH - 10);
     return zim_TGadget::Render(x, y);
 }
 

@@ -48,6 +48,20 @@ int Shaded(int component) {
 
 }  // namespace
 
+// Column -1 sets the table's own value of the kind and a valid column that
+// column's own; a kind outside 0..2 or any other column changes nothing.
+template <class Value, class SetOnColumn>
+int zim_TTable::SetByKind(std::array<Value, 3>& table_values, const Value& value, int kind, int column,
+                          SetOnColumn set_on_column) {
+    if (!IsColourKind(kind)) return 0;
+    if (column == -1) {
+        table_values[kind] = value;
+    } else if (column >= 0 && column < CountColumns()) {
+        set_on_column(gColumns[column]);
+    }
+    return 0;
+}
+
 zim_TTable* zim_TTable::Create(std::string_view name, int x, int y, int height, std::string_view heading,
                                int column_width, platform::ImageRef image, int image_width, int item_height,
                                int header, zim_TGadget* parent) {
@@ -260,13 +274,8 @@ int zim_TTable::FindData(int data, int start) const {
 // Colours
 
 int zim_TTable::SetColour(int r, int g, int b, int kind, int column) {
-    if (!IsColourKind(kind)) return 0;
-    if (column == -1) {
-        gColour[kind] = {r, g, b};
-    } else if (column >= 0 && column < CountColumns()) {
-        gColumns[column].SetColour(r, g, b, kind);
-    }
-    return 0;
+    return SetByKind(gColour, Colour{r, g, b}, kind, column,
+                     [&](zim_TTableColumn& own) { own.SetColour(r, g, b, kind); });
 }
 
 int zim_TTable::HexColour(std::string_view hex, int kind, int column) {
@@ -275,13 +284,8 @@ int zim_TTable::HexColour(std::string_view hex, int kind, int column) {
 }
 
 int zim_TTable::SetTextColour(int r, int g, int b, int kind, int column) {
-    if (!IsColourKind(kind)) return 0;
-    if (column == -1) {
-        gTextColour[kind] = {r, g, b};
-    } else if (column >= 0 && column < CountColumns()) {
-        gColumns[column].SetTextColour(r, g, b, kind);
-    }
-    return 0;
+    return SetByKind(gTextColour, Colour{r, g, b}, kind, column,
+                     [&](zim_TTableColumn& own) { own.SetTextColour(r, g, b, kind); });
 }
 
 int zim_TTable::HexTextColour(std::string_view hex, int kind, int column) {
@@ -290,23 +294,12 @@ int zim_TTable::HexTextColour(std::string_view hex, int kind, int column) {
 }
 
 int zim_TTable::SetAlpha(float alpha, int kind, int column) {
-    if (!IsColourKind(kind)) return 0;
-    if (column == -1) {
-        gAlpha[kind] = alpha;
-    } else if (column >= 0 && column < CountColumns()) {
-        gColumns[column].SetAlpha(alpha, kind);
-    }
-    return 0;
+    return SetByKind(gAlpha, alpha, kind, column, [&](zim_TTableColumn& own) { own.SetAlpha(alpha, kind); });
 }
 
 int zim_TTable::SetTextAlpha(float alpha, int kind, int column) {
-    if (!IsColourKind(kind)) return 0;
-    if (column == -1) {
-        gTextAlpha[kind] = alpha;
-    } else if (column >= 0 && column < CountColumns()) {
-        gColumns[column].SetTextAlpha(alpha, kind);
-    }
-    return 0;
+    return SetByKind(gTextAlpha, alpha, kind, column,
+                     [&](zim_TTableColumn& own) { own.SetTextAlpha(alpha, kind); });
 }
 
 void zim_TTable::ApplyGUIColours(std::string_view gadget_colour, std::string_view text_colour, float alpha) {

@@ -118,6 +118,9 @@ class zim_TTable : public zim_TGadget {
     void RenderRowBackgrounds(int row, float x0, float ry) const;
     void RenderRowTexts(int row, float x0, float ry) const;
     void UseCellColour(int row, int kind, int column, bool text) const;
+    template <class Value, class SetOnColumn>
+    int SetByKind(std::array<Value, 3>& table_values, const Value& value, int kind, int column,
+                  SetOnColumn set_on_column);
 };
 
 zim_TTable* zim_CreateTable(std::string_view name, int x, int y, int height, std::string_view heading,

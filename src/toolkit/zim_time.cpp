@@ -71,8 +71,8 @@ std::string ZimTime::GetString(int hours24_flag, int seconds_flag) const {
         hours %= 12;
         text = std::to_string(hours == 0 ? 12 : hours);
     }
-    text += ":" + calendar::TwoDigits(minutes);
-    if (seconds_flag != 0) text += ":" + calendar::TwoDigits(seconds);
+    text.append(":").append(calendar::TwoDigits(minutes));
+    if (seconds_flag != 0) text.append(":").append(calendar::TwoDigits(seconds));
     if (hours24_flag == 0) text += morning ? " AM" : " PM";
     return text;
 }
