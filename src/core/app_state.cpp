@@ -23,6 +23,8 @@ OptionsState& Options() {
 
 namespace core {
 
-void EndProgram() { std::exit(0); }
+void EndProgram() {
+    std::exit(0);
+}
 
 }  // namespace core

@@ -47,9 +47,13 @@ void OnValue(const toolkit::zim_TGadget* source, DispatchAction action) {
     if (source) TheTables().value[source] = Row{std::move(action), false};
 }
 
-void SetExitButton(const toolkit::zim_TGadget* source) { TheTables().exit_button = source; }
+void SetExitButton(const toolkit::zim_TGadget* source) {
+    TheTables().exit_button = source;
+}
 
-void SetTextFieldColourRefresh(std::function<void()> refresh) { TheTables().before = std::move(refresh); }
+void SetTextFieldColourRefresh(std::function<void()> refresh) {
+    TheTables().before = std::move(refresh);
+}
 
 void RefreshTextFieldColours() {
     if (TheTables().before) TheTables().before();

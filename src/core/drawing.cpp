@@ -44,7 +44,8 @@ void DrawPanel(int x, int y, int w, int h, int r, int g, int b, float alpha) {
         if (image) platform::DrawImage(image, float(px), float(py));
     };
     const auto stretched = [](const platform::ImageRef& image, int px, int py, int pw, int ph) {
-        if (image && pw > 0 && ph > 0) platform::DrawImageRect(image, float(px), float(py), float(pw), float(ph));
+        if (image && pw > 0 && ph > 0)
+            platform::DrawImageRect(image, float(px), float(py), float(pw), float(ph));
     };
     at(p[0], x, y);
     at(p[2], x + w - 5, y);

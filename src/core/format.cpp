@@ -43,8 +43,14 @@ std::string FormatDecimals(float value, int n) {
     return text.substr(0, point + 1 + static_cast<std::size_t>(n));
 }
 
-void ClampInt(int& value, int min, int max) { Clamp(value, min, max); }
-void ClampFloat(float& value, float min, float max) { Clamp(value, min, max); }
-void ClampDouble(double& value, double min, double max) { Clamp(value, min, max); }
+void ClampInt(int& value, int min, int max) {
+    Clamp(value, min, max);
+}
+void ClampFloat(float& value, float min, float max) {
+    Clamp(value, min, max);
+}
+void ClampDouble(double& value, double min, double max) {
+    Clamp(value, min, max);
+}
 
 }  // namespace core

@@ -34,8 +34,8 @@ void BindGadgets() {
 #define KORVANTA_LOOK_UP(kind, handle, path) g.handle = LookUp<toolkit::kind>(path);
     KORVANTA_LOOKED_UP_GADGETS(KORVANTA_LOOK_UP)
 #undef KORVANTA_LOOK_UP
-#define KORVANTA_CREATE_BUTTON(handle, name, picture, parent, from_right, x, y, w, h)                            \
-    g.handle = toolkit::zim_CreateImageButton(name, std::string("Skin/Graphics/Buttons/") + picture,             \
+#define KORVANTA_CREATE_BUTTON(handle, name, picture, parent, from_right, x, y, w, h)                \
+    g.handle = toolkit::zim_CreateImageButton(name, std::string("Skin/Graphics/Buttons/") + picture, \
                                               ButtonX(g.parent, from_right, x), y, w, h, g.parent);
     KORVANTA_IMAGE_BUTTONS(KORVANTA_CREATE_BUTTON)
 #undef KORVANTA_CREATE_BUTTON

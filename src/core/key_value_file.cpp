@@ -31,7 +31,8 @@ std::optional<std::string> FindLastValue(std::string_view path, const std::strin
     while (!stream->Eof()) {
         std::string line = stream->ReadLine();
         std::erase(line, '\r');
-        if (line.size() < key.size() || LowerAscii(std::string_view(line).substr(0, key.size())) != key) continue;
+        if (line.size() < key.size() || LowerAscii(std::string_view(line).substr(0, key.size())) != key)
+            continue;
         value = line.size() > key.size() + 1 ? line.substr(key.size() + 1) : std::string();
     }
     return value;
@@ -49,20 +50,23 @@ std::optional<std::string> ReadValue(std::string_view path, std::string_view key
 
 float ParseLeadingFloat(std::string_view text) {
     std::size_t start = 0;
-    while (start < text.size() && (text[start] == ' ' || (text[start] >= '\t' && text[start] <= '\r'))) ++start;
+    while (start < text.size() && (text[start] == ' ' || (text[start] >= '\t' && text[start] <= '\r')))
+        ++start;
     bool negative = false;
     if (start < text.size() && (text[start] == '+' || text[start] == '-')) {
         negative = text[start] == '-';
         ++start;
     }
     // Only a decimal number counts: "inf", "nan" and hexadecimal read as 0.
-    if (start >= text.size() || !((text[start] >= '0' && text[start] <= '9') || text[start] == '.')) return 0.0f;
+    if (start >= text.size() || !((text[start] >= '0' && text[start] <= '9') || text[start] == '.'))
+        return 0.0f;
     float value = 0.0f;
     const auto result = std::from_chars(text.data() + start, text.data() + text.size(), value);
     if (result.ec == std::errc::invalid_argument) return 0.0f;
     if (result.ec == std::errc::result_out_of_range) {
         // As the C library does: too large gives infinity, too small zero.
-        const std::string_view number(text.data() + start, static_cast<std::size_t>(result.ptr - text.data()) - start);
+        const std::string_view number(text.data() + start,
+                                      static_cast<std::size_t>(result.ptr - text.data()) - start);
         value = number.find("e-") != std::string_view::npos || number.find("E-") != std::string_view::npos
                     ? 0.0f
                     : std::numeric_limits<float>::infinity();

@@ -43,7 +43,9 @@ Launcher& State() {
     return launcher;
 }
 
-std::string SettingsPath() { return App().saveloc + "Settings/Settings.ini"; }
+std::string SettingsPath() {
+    return App().saveloc + "Settings/Settings.ini";
+}
 
 int ReadSetting(const char* key, float min, float max) {
     return int(LoadFloatVariable(SettingsPath(), key, min, max));
@@ -52,17 +54,22 @@ int ReadSetting(const char* key, float min, float max) {
 void LookUpLauncherGadgets() {
     Launcher& l = State();
     l.pan_settings_btn_ok = toolkit::zim_GetGadget("pan_settings/btn_ok");
-    l.pan_settings_cmb_language = dynamic_cast<toolkit::zim_TComboBox*>(toolkit::zim_GetGadget("pan_settings/cmb_language"));
-    l.pan_settings_cmb_screen = dynamic_cast<toolkit::zim_TComboBox*>(toolkit::zim_GetGadget("pan_settings/cmb_screen"));
-    l.pan_settings_cmb_res = dynamic_cast<toolkit::zim_TComboBox*>(toolkit::zim_GetGadget("pan_settings/cmb_res"));
-    l.pan_settings_lbl_joypad = dynamic_cast<toolkit::zim_TLabel*>(toolkit::zim_GetGadget("pan_settings/lbl_joypad"));
+    l.pan_settings_cmb_language =
+        dynamic_cast<toolkit::zim_TComboBox*>(toolkit::zim_GetGadget("pan_settings/cmb_language"));
+    l.pan_settings_cmb_screen =
+        dynamic_cast<toolkit::zim_TComboBox*>(toolkit::zim_GetGadget("pan_settings/cmb_screen"));
+    l.pan_settings_cmb_res =
+        dynamic_cast<toolkit::zim_TComboBox*>(toolkit::zim_GetGadget("pan_settings/cmb_res"));
+    l.pan_settings_lbl_joypad =
+        dynamic_cast<toolkit::zim_TLabel*>(toolkit::zim_GetGadget("pan_settings/lbl_joypad"));
 }
 
 void FillBoxes() {
     Launcher& l = State();
     LanguageCodes() = support::GetLocaleLanguages();
     if (auto* box = l.pan_settings_cmb_language) {
-        for (const std::string& code : LanguageCodes()) box->AddItem(support::GetLanguageName(code, 0), 0, {}, nullptr);
+        for (const std::string& code : LanguageCodes())
+            box->AddItem(support::GetLanguageName(code, 0), 0, {}, nullptr);
     }
     if (auto* box = l.pan_settings_cmb_screen) {
         box->AddItem(support::GetLocaleText("Window"), 0, {}, nullptr);
@@ -72,7 +79,8 @@ void FillBoxes() {
                                       ReadSetting("bitdepth", 16, 32), ReadSetting("hertz", 0, 1000)};
     l.modes = platform::GraphicsModes();
     if (auto* box = l.pan_settings_cmb_res) {
-        for (const auto& mode : QualifyingModes(l.modes)) box->AddItem(DisplayModeLabel(mode), 0, {}, nullptr);
+        for (const auto& mode : QualifyingModes(l.modes))
+            box->AddItem(DisplayModeLabel(mode), 0, {}, nullptr);
         box->SelectItem(PreselectedModeIndex(l.modes, saved));
     }
 }
@@ -99,7 +107,9 @@ LauncherChoice CurrentChoice() {
     return choice;
 }
 
-void SaveLauncherSettings() { SaveSettings(App().saveloc, State().modes, CurrentChoice()); }
+void SaveLauncherSettings() {
+    SaveSettings(App().saveloc, State().modes, CurrentChoice());
+}
 
 [[noreturn]] void RestartInNewLanguage() {
     SaveLauncherSettings();
@@ -133,7 +143,8 @@ void RefreshJoystickLabel() {
 
 void DrawLauncherPictures() {
     const Launcher& l = State();
-    if (l.LauncherLogo) platform::DrawImage(l.LauncherLogo, float(300 - platform::ImageWidth(l.LauncherLogo) / 2), 20);
+    if (l.LauncherLogo)
+        platform::DrawImage(l.LauncherLogo, float(300 - platform::ImageWidth(l.LauncherLogo) / 2), 20);
     if (l.LanguageFlag && l.pan_settings_cmb_language) {
         const auto* box = l.pan_settings_cmb_language;
         platform::DrawImage(l.LanguageFlag, box->gX + box->gW + 20, box->gY - 12);
@@ -165,7 +176,8 @@ void LoadLauncherSkin() {
     State().saved_language = LoadStringVariable(SettingsPath(), "language");
     support::SetLocaleLanguage(State().saved_language);
     State().LanguageFlag = nullptr;
-    State().LanguageFlag = LoadImageFile("Media/Nations/NationIm_" + support::GetLocaleText("NationId") + ".png");
+    State().LanguageFlag =
+        LoadImageFile("Media/Nations/NationIm_" + support::GetLocaleText("NationId") + ".png");
     RegisterInterfaceGadgetTypes();
     LoadInterface("trebucbd.ttf");
     toolkit::zim_SetScreen("screen_settings", 1);

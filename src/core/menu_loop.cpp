@@ -63,7 +63,8 @@ void DrawBackground(const std::string& screen) {
         SetDrawing(130, 130, 255, 1.0f);
         platform::DrawRect(0, 0, float(app.screenw), float(app.screenh));
         SetDrawing(255, 255, 255, 1.0f);
-        if (r.ImgBgMachine) platform::DrawImageRect(r.ImgBgMachine, float(app.OffsetX), float(app.OffsetY), 800, 600);
+        if (r.ImgBgMachine)
+            platform::DrawImageRect(r.ImgBgMachine, float(app.OffsetX), float(app.OffsetY), 800, 600);
         RunCasinoStep(screen);
     } else if (screen == "screen_home") {
         DrawFullScreen(r.ImgBgHome);
@@ -75,7 +76,8 @@ void DrawBackground(const std::string& screen) {
         DrawFullScreen(r.ImgBgTeams);
     } else if (screen == "screen_news") {
         DrawFullScreen(r.ImgBackground);
-        if (r.ImgNews) platform::DrawImage(r.ImgNews, float(app.screenw / 2 - 390), float(app.screenh / 2 - 230));
+        if (r.ImgNews)
+            platform::DrawImage(r.ImgNews, float(app.screenw / 2 - 390), float(app.screenh / 2 - 230));
     } else {
         if (screen == "screen_start") ShowNextCredit();
         DrawFullScreen(r.ImgBackground);
@@ -104,7 +106,9 @@ void SetCasinoStep(const std::string& screen, std::function<void()> step) {
     Hooks().casino_steps[screen] = std::move(step);
 }
 
-void SetTitleScreenSetUp(std::function<void()> set_up) { Hooks().title_set_up = std::move(set_up); }
+void SetTitleScreenSetUp(std::function<void()> set_up) {
+    Hooks().title_set_up = std::move(set_up);
+}
 
 int RenderFrame() {
     AppState& app = App();

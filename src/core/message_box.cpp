@@ -78,7 +78,8 @@ int ShowMessageBox(const std::string& key, int type, const std::string& item, co
     platform::FlushKeys();
     App().MessageBoxOpen = 1;
     PlaceBox(type, label1, label2, withTextField);
-    const std::string text = ReplaceAll(ReplaceAll(support::GetLocaleText(key), "$item", item), "$amount", amount);
+    const std::string text =
+        ReplaceAll(ReplaceAll(support::GetLocaleText(key), "$item", item), "$amount", amount);
     if (auto* label = Gadgets().pan_messageboxfore_lbl_Description) label->SetText(text);
     toolkit::zim_OpenPopUp("pan_messageboxback");
     toolkit::zim_OpenPopUp("pan_messageboxfore");

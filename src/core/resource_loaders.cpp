@@ -17,14 +17,15 @@ struct ResourceKind {
     const char* failed;
 };
 
-constexpr ResourceKind kImage = {"WARNING! >>>>>>>>>>>> Cannot see image: ", "Loading image: ", "Image loaded",
-                                 "ERROR! >>>>>>>>>>>>>> Image could not be loaded: "};
-constexpr ResourceKind kPixmap = {"WARNING! >>>>>>>>>>>> Cannot see pixmap: ", "Loading pixmap: ", "Pixmap loaded",
-                                  "ERROR! >>>>>>>>>>>>>> Pixmap could not be loaded: "};
-constexpr ResourceKind kSound = {"WARNING! >>>>>>>>>>>> Cannot see sound: ", "Loading sound: ", "Sound loaded",
-                                 "ERROR! >>>>>>>>>>>>>> Sound could not be loaded: "};
-constexpr ResourceKind kAnimImage = {"WARNING! >>>>>>>>>>>> Cannot see anim image: ", "Loading anim image: ",
-                                     "Anim Image loaded", "ERROR! >>>>>>>>>>>>>> Anim Image could not be loaded: "};
+constexpr ResourceKind kImage = {"WARNING! >>>>>>>>>>>> Cannot see image: ", "Loading image: ",
+                                 "Image loaded", "ERROR! >>>>>>>>>>>>>> Image could not be loaded: "};
+constexpr ResourceKind kPixmap = {"WARNING! >>>>>>>>>>>> Cannot see pixmap: ", "Loading pixmap: ",
+                                  "Pixmap loaded", "ERROR! >>>>>>>>>>>>>> Pixmap could not be loaded: "};
+constexpr ResourceKind kSound = {"WARNING! >>>>>>>>>>>> Cannot see sound: ", "Loading sound: ",
+                                 "Sound loaded", "ERROR! >>>>>>>>>>>>>> Sound could not be loaded: "};
+constexpr ResourceKind kAnimImage = {
+    "WARNING! >>>>>>>>>>>> Cannot see anim image: ", "Loading anim image: ", "Anim Image loaded",
+    "ERROR! >>>>>>>>>>>>>> Anim Image could not be loaded: "};
 constexpr ResourceKind kFont = {"WARNING! >>>>>>>>>>>> Cannot see font: ", "Loading font: ", "Font loaded",
                                 "ERROR! >>>>>>>>>>>>>> Font could not be loaded: "};
 
@@ -59,7 +60,8 @@ platform::SoundRef LoadSoundFile(std::string_view path, int flags) {
     return LoadLogged(kSound, path, [&] { return platform::LoadSound(path, flags); });
 }
 
-platform::ImageRef LoadAnimImageFile(std::string_view path, int cell_width, int cell_height, int first, int count) {
+platform::ImageRef LoadAnimImageFile(std::string_view path, int cell_width, int cell_height, int first,
+                                     int count) {
     return LoadLogged(kAnimImage, path,
                       [&] { return platform::LoadAnimImage(path, cell_width, cell_height, first, count); });
 }

@@ -15,7 +15,8 @@ platform::ImageRef LoadImageFile(std::string_view path);
 platform::PixmapRef LoadPixmapFile(std::string_view path);
 // flags 1: the sound loops whenever it is played.
 platform::SoundRef LoadSoundFile(std::string_view path, int flags);
-platform::ImageRef LoadAnimImageFile(std::string_view path, int cell_width, int cell_height, int first, int count);
+platform::ImageRef LoadAnimImageFile(std::string_view path, int cell_width, int cell_height, int first,
+                                     int count);
 // style goes to the font loader unchanged (the game passes the smoothing flag).
 platform::ImageFontRef LoadFontFile(std::string_view path, int size, int style);
 

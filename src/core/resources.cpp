@@ -51,7 +51,9 @@ void LoadRaceSounds() {
 void LoadVoiceSounds() {
     Resources& r = Res();
     const std::string folder = "Media/Sounds/Voice/";
-    const auto voice = [&folder](const std::string& name) { return LoadSoundFile(folder + name + ".ogg", 0); };
+    const auto voice = [&folder](const std::string& name) {
+        return LoadSoundFile(folder + name + ".ogg", 0);
+    };
     r.SndVoiceStatic = voice("Static");
     for (int number = 0; number <= 20; ++number) r.SndVoice[number] = voice(std::to_string(number));
     r.SndVoice30 = voice("30");

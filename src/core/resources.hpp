@@ -16,9 +16,11 @@ struct Resources {
     platform::SoundRef SndVoiceStatic;
     std::array<platform::SoundRef, 21> SndVoice;  // the numbers 0 to 20
     platform::SoundRef SndVoice30, SndVoice40, SndVoice50, SndVoice60;
-    platform::SoundRef SndVoiceSecs1, SndVoiceSecs2, SndVoiceMin, SndVoiceMins, SndVoicePoint, SndVoiceFuellow;
+    platform::SoundRef SndVoiceSecs1, SndVoiceSecs2, SndVoiceMin, SndVoiceMins, SndVoicePoint,
+        SndVoiceFuellow;
 
-    platform::ImageRef ImgFuel, ImgDamage, ImgTyreSmallDry, ImgTyreSmallWet, ImgTyreDry, ImgTyreWet, ImgTyreTread;
+    platform::ImageRef ImgFuel, ImgDamage, ImgTyreSmallDry, ImgTyreSmallWet, ImgTyreDry, ImgTyreWet,
+        ImgTyreTread;
     platform::ImageRef ImgBackground, ImgBgHome, ImgBgFinances, ImgBgTracks, ImgBgTeams, ImgNews;
     platform::ImageRef ImgBgCasino, ImgBgFelt, ImgBgFeltBlue, ImgBgMachine;
     platform::ImageRef ImgLights2, ImgHiLite;

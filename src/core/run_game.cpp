@@ -54,7 +54,8 @@ void PrepareUserFolder() {
     if (!EnsureSettingsFile(app.saveloc)) {
         std::string page = LoadStringVariableKeepCase(kEngineIni, "supportpage");
         if (page.empty()) page = kDefaultSupportPage;
-        platform::Notify("Error 1: Unable to create save folder. Please go to " + page + " for assistance.", true);
+        platform::Notify("Error 1: Unable to create save folder. Please go to " + page + " for assistance.",
+                         true);
         EndProgram();
     }
     InstallTracks(app.saveloc);
@@ -137,7 +138,7 @@ void SetGraphics(int mode) {
     if (mode == 1) platform::OpenWindow(app.screenw, app.screenh, app.bitdepth, 1, true);
 }
 
-int RunGame() {
+void StartUp() {
     AppState& app = App();
     platform::RegisterEmbeddedFiles();
     // The program folder first: the tuning file read next lives there.
@@ -157,6 +158,10 @@ int RunGame() {
     Run(Startup().wire_interface);
     SetUpCasino();
     app.LastFrameTime = platform::Millisecs();
+}
+
+int RunGame() {
+    StartUp();
     ShowSplash("incbin::Inc/Splash1.jpg", 3000);
     MainLoop();
     ShowSplash("incbin::Inc/Splash2.jpg", 3000);

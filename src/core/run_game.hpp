@@ -11,9 +11,9 @@ struct StartupHooks {
     std::function<void()> set_up_particle_image;
     std::function<void()> set_up_currencies;
     std::function<void()> create_current_track;
-    std::function<void()> set_up_casino_games;     // result labels, blackjack, roulette, slot machine
+    std::function<void()> set_up_casino_games;  // result labels, blackjack, roulette, slot machine
     std::function<void()> create_radio_queue;
-    std::function<void()> wire_interface;          // dispatch rows, title screen, draw routines
+    std::function<void()> wire_interface;  // dispatch rows, title screen, draw routines
 };
 
 StartupHooks& Startup();
@@ -21,6 +21,10 @@ StartupHooks& Startup();
 // Opens the game window at the chosen size: mode 0 a window, 1 full screen
 // at the display's default rate; any other mode does nothing.
 void SetGraphics(int mode);
+
+// Everything before the opening splash: the folders, the launcher, the game
+// window with its interface, the resources and the gadget handles.
+void StartUp();
 
 // Never returns: ends the process.
 int RunGame();

@@ -1,8 +1,8 @@
 #include "core/screen_message.hpp"
 
 #include "core/app_state.hpp"
-#include "platform/draw_state.hpp"
 #include "platform/draw.hpp"
+#include "platform/draw_state.hpp"
 #include "support/log.hpp"
 
 namespace core {
@@ -12,8 +12,8 @@ std::list<TScreenMessage>& TScreenMessage::List() {
     return list;
 }
 
-void TScreenMessage::Create(int x, int y, const std::string& message, const platform::ImageRef& img, int duration,
-                            int fntsize) {
+void TScreenMessage::Create(int x, int y, const std::string& message, const platform::ImageRef& img,
+                            int duration, int fntsize) {
     const AppState& app = App();
     TScreenMessage m;
     m.x = x == 0 ? app.screenw / 2 : x;

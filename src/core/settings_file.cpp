@@ -5,8 +5,8 @@
 namespace core {
 
 bool QualifiesForResolutionBox(const platform::DisplayMode& mode) {
-    return (mode.hertz == 0 || mode.hertz >= 60) && (mode.depth == 16 || mode.depth == 32) && mode.width >= 800 &&
-           mode.height >= 600;
+    return (mode.hertz == 0 || mode.hertz >= 60) && (mode.depth == 16 || mode.depth == 32) &&
+           mode.width >= 800 && mode.height >= 600;
 }
 
 std::string DisplayModeLabel(const platform::DisplayMode& mode) {
@@ -24,7 +24,8 @@ std::vector<platform::DisplayMode> QualifyingModes(const std::vector<platform::D
     return result;
 }
 
-int PreselectedModeIndex(const std::vector<platform::DisplayMode>& modes, const platform::DisplayMode& saved) {
+int PreselectedModeIndex(const std::vector<platform::DisplayMode>& modes,
+                         const platform::DisplayMode& saved) {
     int counter = -1, selection = 0;
     for (const auto& mode : modes) {
         if (QualifiesForResolutionBox(mode)) ++counter;

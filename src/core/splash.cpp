@@ -52,11 +52,13 @@ int ShowSplash(std::string_view path, int ms) {
         }
         if (closing) FadeMusic();
         platform::Cls();
-        platform::DrawImageRect(picture, 0, 0, float(platform::GraphicsWidth()), float(platform::GraphicsHeight()));
+        platform::DrawImageRect(picture, 0, 0, float(platform::GraphicsWidth()),
+                                float(platform::GraphicsHeight()));
         platform::Flip(true);
         platform::PollSystem();
         if (platform::WindowCloseRequested()) running = false;
-        if (platform::KeyDown(platform::KEY_ESCAPE) || platform::MouseHit(1) > 0 || fade_out <= 0 || !running) break;
+        if (platform::KeyDown(platform::KEY_ESCAPE) || platform::MouseHit(1) > 0 || fade_out <= 0 || !running)
+            break;
     }
     if (!running) EndProgram();
     return 1;

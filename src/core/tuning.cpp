@@ -12,7 +12,9 @@ Tuning& RaceTuning() {
 
 void ReadRaceTuning(const char* path) {
     Tuning& t = RaceTuning();
-    const auto read = [path](const char* key, float min, float max) { return LoadFloatVariable(path, key, min, max); };
+    const auto read = [path](const char* key, float min, float max) {
+        return LoadFloatVariable(path, key, min, max);
+    };
     t.fuelconsumption = read("fuelconsumption", 0, 10);
     t.tyreweartarmac = read("tyreweartarmac", 0, 10);
     t.tyrewearrumble = read("tyrewearrumble", 0, 10);

@@ -15,8 +15,8 @@ namespace {
 constexpr const char* kEngineIni = "Settings/Engine.ini";
 
 constexpr std::array<const char*, 17> kTrackFileNames = {
-    "01_Australia.trk", "02_Malaysia.trk", "03_China.trk",   "04_Bahrain.trk", "05_Spain.trk",
-    "06_Monaco.trk",    "07_Turkey.trk",   "08_Britain.trk", "09_Germany.trk", "10_Hungary.trk",
+    "01_Australia.trk", "02_Malaysia.trk", "03_China.trk",   "04_Bahrain.trk",   "05_Spain.trk",
+    "06_Monaco.trk",    "07_Turkey.trk",   "08_Britain.trk", "09_Germany.trk",   "10_Hungary.trk",
     "11_Europe.trk",    "12_Belgium.trk",  "13_Italy.trk",   "14_Singapore.trk", "15_Japan.trk",
     "16_Brasil.trk",    "17_Abu Dhabi.trk"};
 
@@ -28,7 +28,9 @@ std::string Trim(const std::string& text) {
     return text.substr(begin, end - begin);
 }
 
-bool IsFolder(const std::string& path) { return platform::GetFileKind(path) == platform::FileKind::Folder; }
+bool IsFolder(const std::string& path) {
+    return platform::GetFileKind(path) == platform::FileKind::Folder;
+}
 
 std::string ParentFolder(const std::string& folder) {
     const std::size_t slash = folder.find_last_of('/');
@@ -69,7 +71,8 @@ std::string ResolveSaveLocation() {
 void CreateUserFolders(const std::string& saveloc) {
     // Every missing level of saveloc is made, not just the last: a fresh
     // account need not have a Documents folder yet.
-    for (std::size_t slash = saveloc.find('/', 1); slash != std::string::npos; slash = saveloc.find('/', slash + 1)) {
+    for (std::size_t slash = saveloc.find('/', 1); slash != std::string::npos;
+         slash = saveloc.find('/', slash + 1)) {
         platform::CreateFolder(saveloc.substr(0, slash));
     }
     for (const char* sub : {"", "Settings/", "Save/", "Tracks/"}) platform::CreateFolder(saveloc + sub);
@@ -86,8 +89,8 @@ bool EnsureSettingsFile(const std::string& saveloc) {
 int WriteDefaultSettings(const std::string& saveloc) {
     auto out = platform::CreateOutput(saveloc + "Settings/Settings.ini");
     if (!out) return 0;
-    for (const char* line : {"screenw=800", "screenh=600", "bitdepth=32", "hertz=60", "fullscreen=1", "language=en",
-                             "debug=0"}) {
+    for (const char* line : {"screenw=800", "screenh=600", "bitdepth=32", "hertz=60", "fullscreen=1",
+                             "language=en", "debug=0"}) {
         out->WriteLine(line);
     }
     out->Close();

@@ -50,14 +50,15 @@ void EnterEditing(int level) {
 }
 
 void WireEditorRows(core::GadgetHandles& g) {
-    toolkit::zim_TButton* levels[] = {g.pan_editorcontrols_btn_base,   g.pan_editorcontrols_btn_track,
+    toolkit::zim_TButton* levels[] = {g.pan_editorcontrols_btn_base,    g.pan_editorcontrols_btn_track,
                                       g.pan_editorcontrols_btn_objects, g.pan_editorcontrols_btn_checkp,
-                                      g.pan_editorcontrols_btn_racing, g.pan_editorcontrols_btn_pit,
+                                      g.pan_editorcontrols_btn_racing,  g.pan_editorcontrols_btn_pit,
                                       g.pan_editorcontrols_btn_walls};
     for (int level = 1; level <= 7; ++level) {
         core::OnSelect(levels[level - 1], [level](int&) { EnterEditing(level); });
     }
-    core::OnSelect(g.pan_editorcontinue_btn_continue, [](int&) { EnterEditing(0); }, true);
+    core::OnSelect(
+        g.pan_editorcontinue_btn_continue, [](int&) { EnterEditing(0); }, true);
 }
 
 }  // namespace

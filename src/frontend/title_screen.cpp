@@ -22,8 +22,8 @@ int SetUpScreen_Start() {
     toolkit::zim_SetScreen("screen_start", 1);
     if (g.pan_loadgame) g.pan_loadgame->Hide();
     if (g.pan_quickrace) g.pan_quickrace->Hide();
-    for (toolkit::zim_TButton* button :
-         {g.pan_start_btn_newgame, g.pan_start_btn_loadgame, g.pan_start_btn_quickrace, g.pan_start_btn_editor}) {
+    for (toolkit::zim_TButton* button : {g.pan_start_btn_newgame, g.pan_start_btn_loadgame,
+                                         g.pan_start_btn_quickrace, g.pan_start_btn_editor}) {
         if (button) button->gAlpha = 1.0f;
     }
     SetUpToolTips();

@@ -142,6 +142,11 @@ class TCar {
     // Sorts the list by the current sort mode and numbers the places.
     static void SortAll();
 
+    // The computer driver's decisions and the speed limit of one step.
+    bool PitStopDue() const;
+    double ComputerSpeedLimit(double turn) const;
+    double SpeedLimit(int throttle) const;
+
     static std::optional<List> list;
     static int sortmode;
 
@@ -149,12 +154,9 @@ class TCar {
     void DriveByPlayer(float steerRate, int& throttle);
     void DriveIntoBay(int& throttle);
     void DriveByComputer(float steerRate, int road, int& throttle);
-    bool PitStopDue() const;
     void FollowWaypoints(TTrack& track);
-    double ComputerSpeedLimit(double turn) const;
     void ApplyThrottle(int throttle, double friction);
     void BurnFuelAndTyres();
-    void LimitSpeed(int throttle);
     void Move();
     void HitWalls();
     void TouchCars();

@@ -111,7 +111,8 @@ void TCar::Update() {
     ApplyThrottle(throttle, FrictionOf(terrain));
     if (lapscomplete < track.totallaps) BurnFuelAndTyres();
     speed = static_cast<float>(speed * StepDecay(limitspeed));
-    LimitSpeed(throttle);
+    const double max = SpeedLimit(throttle);
+    speed = static_cast<float>(std::clamp<double>(speed, -max, max));
     Move();
     CheckCollisions();
     CheckWayLines();
@@ -150,21 +151,26 @@ void TCar::BurnFuelAndTyres() {
     }
 }
 
-void TCar::LimitSpeed(int throttle) {
+double TCar::SpeedLimit(int throttle) const {
     double max = topspeed / 3 + topspeed / 100 * (100 - damage);
     if (controller == 0 && damage >= 100) max = 0;
     max = std::min(max, topspeed);
     if (tyretype == kDryTyres && Wetness() > 0) max *= 0.92;
     if (tyretype == kWetTyres) max *= 0.94;
     if (throttle == -1 && speed < 0) max *= 0.4;
-    speed = static_cast<float>(std::clamp<double>(speed, -max, max));
+    return max;
 }
 
 void TCar::Move() {
     const double sf = GetSpeedFactor();
     direction += steer;
-    if (direction < 0) direction += 360;
-    if (direction > 359) direction -= 360;
+    // Either correction, not both: a heading just below 360 is held as a
+    // small negative one and comes back the next step.
+    if (direction < 0) {
+        direction += 360;
+    } else if (direction > 359) {
+        direction -= 360;
+    }
     x += CosDeg(direction) * speed * sf;
     y += SinDeg(direction) * speed * sf;
 

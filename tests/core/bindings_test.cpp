@@ -15,7 +15,7 @@ TEST_F(Bindings, TheSkinProvidesEveryGadgetTheCodeUses) {
     KORVANTA_LOOKED_UP_GADGETS(KORVANTA_EXPECT_BOUND)
 #undef KORVANTA_EXPECT_BOUND
 #define KORVANTA_EXPECT_PARENTED(handle, name, picture, parent, ...) \
-    EXPECT_TRUE(g.handle && g.handle->gParent == g.parent) << #handle;
+    EXPECT_TRUE(g.handle&& g.handle->gParent == g.parent) << #handle;
     KORVANTA_IMAGE_BUTTONS(KORVANTA_EXPECT_PARENTED)
 #undef KORVANTA_EXPECT_PARENTED
     EXPECT_EQ(g.pan_editortrackmap_txt_name->GetText(), "TrackIm_1.png");

@@ -33,10 +33,10 @@ TEST_F(Dispatch, RowsAreFoundByHandleAndEventKind) {
     core::OnSelect(&play, [this](int&) { acted.push_back("play"); });
     core::OnValue(&home, [this](int&) { acted.push_back("home value"); });
     Post(toolkit::EVENT_GADGET_SELECT, &play);
-    Post(toolkit::EVENT_MOUSE_OVER, &home);            // no row for this kind
+    Post(toolkit::EVENT_MOUSE_OVER, &home);  // no row for this kind
     Post(toolkit::EVENT_GADGET_ACTION, &home);
-    Post(toolkit::EVENT_GADGET_SELECT, &quit);         // no row for this gadget
-    Post(toolkit::EVENT_GADGET_ACTION, &play);         // a select row does not take value events
+    Post(toolkit::EVENT_GADGET_SELECT, &quit);  // no row for this gadget
+    Post(toolkit::EVENT_GADGET_ACTION, &play);  // a select row does not take value events
     EXPECT_EQ(core::ProcessEvents(), 0);
     EXPECT_EQ(acted, (std::vector<std::string>{"play", "home value"}));
     EXPECT_EQ(toolkit::zim_CountEvents(), 0);
@@ -54,7 +54,13 @@ TEST_F(Dispatch, ExitEndsAtOnceAndLeavesTheRestQueued) {
 
 TEST_F(Dispatch, ResultFlagStaysSetWhileTheQueueEmpties) {
     int quits = 0;
-    core::OnSelect(&quit, [&quits](int& result) { ++quits; result = 1; }, true);
+    core::OnSelect(
+        &quit,
+        [&quits](int& result) {
+            ++quits;
+            result = 1;
+        },
+        true);
     core::OnSelect(&home, [this](int&) { acted.push_back("home"); });
     // A double click on quit: the session is quit once.
     Post(toolkit::EVENT_GADGET_SELECT, &quit);

@@ -11,7 +11,7 @@
 namespace {
 
 class KeyValueFile : public testing::Test {
-protected:
+  protected:
     void Write(const std::string& bytes) {
         auto out = platform::CreateOutput(path_);
         out->Write(bytes.data(), bytes.size());
@@ -31,25 +31,27 @@ protected:
 };
 
 TEST_F(KeyValueFile, ReadsNumbersAsTheSettingsFilesNeed) {
-    Write("screenw=640\r\nSCREENW=1024\r\nscreenh = 768\nport\nportable=5\nspeed=1.5e1x\r\nneg=-2.9\nhex=0x10\n"
-          "tyres\r=3\nraindrops=9999999");
+    Write(
+        "screenw=640\r\nSCREENW=1024\r\nscreenh = 768\nport\nportable=5\nspeed=1.5e1x\r\nneg=-2.9\nhex=0x10\n"
+        "tyres\r=3\nraindrops=9999999");
     struct Case {
         const char* key;
         float min, max, expected;
     };
     const std::vector<Case> cases = {
-        {"screenw", 800, 1440, 1024},       // the last matching line wins, keys in any case
+        {"screenw", 800, 1440, 1024},  // the last matching line wins, keys in any case
         {"ScreenW", 0, 2000, 1024},
-        {"screenh", 600, 900, 600},         // " = 768" begins with "=", so 0, lifted to the minimum
-        {"speed", 0, 100, 15},              // reading stops at the first character that does not fit
+        {"screenh", 600, 900, 600},  // " = 768" begins with "=", so 0, lifted to the minimum
+        {"speed", 0, 100, 15},       // reading stops at the first character that does not fit
         {"neg", -10, 10, -2.9f},
-        {"hex", 0, 100, 0},                 // decimal only
-        {"tyres", 0, 10, 3},                // carriage returns vanish anywhere in a line
+        {"hex", 0, 100, 0},   // decimal only
+        {"tyres", 0, 10, 3},  // carriage returns vanish anywhere in a line
         {"raindrops", 100, 10000, 10000},
         {"missing", 10, 120, 10},
-        {"neg", 5, 1, 1},                   // min above max gives max
+        {"neg", 5, 1, 1},  // min above max gives max
     };
-    for (const Case& c : cases) EXPECT_FLOAT_EQ(core::LoadFloatVariable(path_, c.key, c.min, c.max), c.expected) << c.key;
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(core::LoadFloatVariable(path_, c.key, c.min, c.max), c.expected) << c.key;
     // "port" alone is found with an empty value, then "portable=5" also begins with the key.
     EXPECT_FLOAT_EQ(core::LoadFloatVariable(path_, "port", 0, 100000000), 0);
 }
@@ -60,6 +62,8 @@ TEST_F(KeyValueFile, StringsAreLowerCasedAndUntrimmed) {
     EXPECT_EQ(core::LoadStringVariable(path_, "proxy"), " proxy.local ");
     EXPECT_EQ(core::LoadStringVariable(path_, "saveloc"), "");
     EXPECT_EQ(core::LoadStringVariable(folder_ / "none.ini", "language"), "");
+    // Paths and host names keep their case; the key still matches in any case.
+    EXPECT_EQ(core::LoadStringVariableKeepCase(path_, "PROXY"), " Proxy.Local ");
 }
 
 TEST_F(KeyValueFile, LogsWhatItLookedFor) {

@@ -37,7 +37,12 @@ TEST_F(MessageBox, KeysAndButtonsAnswer) {
     const Case cases[] = {
         {"Enter, one button", 0, [] { HitKey(SDL_SCANCODE_RETURN); }, 1},
         {"Escape, one button", 0, [] { HitKey(SDL_SCANCODE_ESCAPE); }, 0},
-        {"Enter and Escape together", 1, [] { HitKey(SDL_SCANCODE_RETURN); HitKey(SDL_SCANCODE_ESCAPE); }, 0},
+        {"Enter and Escape together", 1,
+         [] {
+             HitKey(SDL_SCANCODE_RETURN);
+             HitKey(SDL_SCANCODE_ESCAPE);
+         },
+         0},
         {"first button", 1, [&g] { Click(g.pan_messageboxfore_btn_yes); }, 1},
         {"second button", 1, [&g] { Click(g.pan_messageboxfore_btn_no); }, 0},
     };
@@ -73,7 +78,8 @@ TEST_F(MessageBox, LabelsTextAndField) {
     EXPECT_TRUE(second_visible);
     EXPECT_TRUE(field_visible);
 
-    core::ShowMessageBox("test_two_items", 1, "", support::GetLocaleText("OK"), support::GetLocaleText("Cancel"));
+    core::ShowMessageBox("test_two_items", 1, "", support::GetLocaleText("OK"),
+                         support::GetLocaleText("Cancel"));
     EXPECT_EQ(first, support::GetLocaleText("OK"));
     EXPECT_EQ(second, support::GetLocaleText("Cancel"));
     EXPECT_FALSE(field_visible);

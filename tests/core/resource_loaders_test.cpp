@@ -16,7 +16,7 @@ namespace {
 const std::string kData = std::string(KORVANTA_SOURCE_DIR) + "/data/";
 
 class ResourceLoaders : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         support::SetLogFilePath(folder_ / "test.log");
         support::SetLogging(1, [this](const std::string& line) { logged_.push_back(line); });
@@ -52,15 +52,27 @@ TEST_F(ResourceLoaders, LogEachOutcomeAndHandBackNothingOnFailure) {
     const std::vector<Case> cases = {
         {"image", image, panel, true, {"Loading image: " + panel, "Image loaded"}},
         {"missing image", image, missing, false, {"WARNING! >>>>>>>>>>>> Cannot see image: " + missing}},
-        {"folder", image, folder_ / "folder.png", false,
+        {"folder",
+         image,
+         folder_ / "folder.png",
+         false,
          {"WARNING! >>>>>>>>>>>> Cannot see image: " + (folder_ / "folder.png")}},
-        {"broken image", image, broken, false,
+        {"broken image",
+         image,
+         broken,
+         false,
          {"Loading image: " + broken, "ERROR! >>>>>>>>>>>>>> Image could not be loaded: " + broken}},
         {"embedded image", image, "incbin::Inc/Panel.png", true, {"Image loaded"}},
-        {"missing embedded", image, "incbin::Inc/None.png", false,
+        {"missing embedded",
+         image,
+         "incbin::Inc/None.png",
+         false,
          {"ERROR! >>>>>>>>>>>>>> Image could not be loaded: incbin::Inc/None.png"}},
         {"sound", sound, click, true, {"Loading sound: " + click, "Sound loaded"}},
-        {"broken sound", sound, broken, false,
+        {"broken sound",
+         sound,
+         broken,
+         false,
          {"Loading sound: " + broken, "ERROR! >>>>>>>>>>>>>> Sound could not be loaded: " + broken}},
         {"font", font, "incbin::Inc/Font.ttf", true, {"Font loaded"}},
         {"missing font", font, missing, false, {"WARNING! >>>>>>>>>>>> Cannot see font: " + missing}},

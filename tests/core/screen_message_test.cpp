@@ -29,7 +29,8 @@ class ScreenMessage : public ::testing::Test {
 };
 
 TEST_F(ScreenMessage, MessagesAtOneXWaitForEachOther) {
-    for (const char* text : {"first", "second", "third"}) core::TScreenMessage::Create(0, 0, text, nullptr, 2000, 1);
+    for (const char* text : {"first", "second", "third"})
+        core::TScreenMessage::Create(0, 0, text, nullptr, 2000, 1);
     core::TScreenMessage::Create(100, 50, "elsewhere", nullptr, 2000, 2);
     DrawAt(1000);
     EXPECT_EQ(Message(0).x, 400);

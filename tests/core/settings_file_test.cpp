@@ -33,7 +33,8 @@ TEST(DisplayModes, QualificationAndLabels) {
         {{800, 599, 32, 60}, false, ""},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(core::QualifiesForResolutionBox(c.mode), c.qualifies) << c.mode.width << "x" << c.mode.hertz;
+        EXPECT_EQ(core::QualifiesForResolutionBox(c.mode), c.qualifies)
+            << c.mode.width << "x" << c.mode.hertz;
         if (c.qualifies) {
             EXPECT_EQ(core::DisplayModeLabel(c.mode), c.label);
         }
@@ -41,8 +42,11 @@ TEST(DisplayModes, QualificationAndLabels) {
 }
 
 TEST(DisplayModes, PreselectionOfTheSavedMode) {
-    const std::vector<DisplayMode> modes = {
-        {640, 480, 32, 60}, {800, 600, 32, 60}, {1024, 768, 32, 50}, {1024, 768, 32, 75}, {1280, 1024, 32, 60}};
+    const std::vector<DisplayMode> modes = {{640, 480, 32, 60},
+                                            {800, 600, 32, 60},
+                                            {1024, 768, 32, 50},
+                                            {1024, 768, 32, 75},
+                                            {1280, 1024, 32, 60}};
     struct Case {
         DisplayMode saved;
         int expected;
@@ -50,7 +54,8 @@ TEST(DisplayModes, PreselectionOfTheSavedMode) {
     for (const Case& c : {Case{{1024, 768, 32, 75}, 1}, Case{{1024, 768, 32, 50}, 0},  // the item just before
                           Case{{640, 480, 32, 60}, 0},  // none listed before it: the first item
                           Case{{1920, 1080, 32, 60}, 0}, Case{{1280, 1024, 32, 60}, 2}}) {
-        EXPECT_EQ(core::PreselectedModeIndex(modes, c.saved), c.expected) << c.saved.width << "@" << c.saved.hertz;
+        EXPECT_EQ(core::PreselectedModeIndex(modes, c.saved), c.expected)
+            << c.saved.width << "@" << c.saved.hertz;
     }
 }
 
@@ -64,8 +69,12 @@ TEST(SettingsFile, SavesTheLaunchersChoiceByteForByte) {
         const char* expected;
     };
     const Case cases[] = {
-        {{1, 1, "de", 1}, "screenw=1024\r\nscreenh=768\r\nbitdepth=32\r\nhertz=75\r\nfullscreen=1\r\nlanguage=de\r\ndebug=1\r\n"},
-        {{0, 0, "en", 0}, "screenw=800\r\nscreenh=600\r\nbitdepth=16\r\nhertz=0\r\nfullscreen=0\r\nlanguage=en\r\ndebug=0\r\n"},
+        {{1, 1, "de", 1},
+         "screenw=1024\r\nscreenh=768\r\nbitdepth=32\r\nhertz=75\r\nfullscreen=1\r\nlanguage=de\r\ndebug="
+         "1\r\n"},
+        {{0, 0, "en", 0},
+         "screenw=800\r\nscreenh=600\r\nbitdepth=16\r\nhertz=0\r\nfullscreen=0\r\nlanguage=en\r\ndebug="
+         "0\r\n"},
         {{-1, 0, "en", 0}, "fullscreen=0\r\nlanguage=en\r\ndebug=0\r\n"},  // no mode chosen: no mode lines
     };
     for (const Case& c : cases) {

@@ -28,7 +28,8 @@ TEST(UserFolders, FirstRunMakesFoldersAndDefaultSettings) {
     ASSERT_TRUE(core::EnsureSettingsFile(saveloc));
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "Settings.ini doesn't exist. Writing new one. (1)\n");
     EXPECT_EQ(Content(saveloc + "Settings/Settings.ini"),
-              "screenw=800\r\nscreenh=600\r\nbitdepth=32\r\nhertz=60\r\nfullscreen=1\r\nlanguage=en\r\ndebug=0\r\n");
+              "screenw=800\r\nscreenh=600\r\nbitdepth=32\r\nhertz=60\r\nfullscreen=1\r\nlanguage=en\r\ndebug="
+              "0\r\n");
 
     // A second start finds the file and leaves it alone.
     testing::internal::CaptureStdout();
@@ -51,8 +52,9 @@ TEST(UserFolders, SaveLocationFromEngineIniOrDocuments) {
         const char* line;
         std::string expected;
     };
-    for (const Case& c : {Case{"saveloc=  /srv/Games/  ", "/srv/Games/"}, Case{"saveloc= ab ", folder / "Docs/Korvanta/"},
-                          Case{"other=1", folder / "Docs/Korvanta/"}}) {
+    for (const Case& c :
+         {Case{"saveloc=  /srv/Games/  ", "/srv/Games/"}, Case{"saveloc= ab ", folder / "Docs/Korvanta/"},
+          Case{"other=1", folder / "Docs/Korvanta/"}}) {
         platform::CreateOutput("Settings/Engine.ini")->WriteLine(c.line);
         EXPECT_EQ(core::ResolveSaveLocation(), c.expected) << c.line;
     }
@@ -63,7 +65,8 @@ TEST(UserFolders, SaveLocationFromEngineIniOrDocuments) {
 TEST(UserFolders, InstallTracksKeepsThePlayersFiles) {
     static const char kTrack[] = "BUILT-IN";
     for (int number = 1; number <= 18; ++number) {
-        platform::RegisterEmbeddedFile("Inc/Track_" + std::to_string(number) + ".trk", kTrack, sizeof(kTrack) - 1);
+        platform::RegisterEmbeddedFile("Inc/Track_" + std::to_string(number) + ".trk", kTrack,
+                                       sizeof(kTrack) - 1);
     }
     TempFolder folder;
     const std::string saveloc = folder / "";
@@ -84,7 +87,8 @@ TEST(UserFolders, InstallTracksKeepsThePlayersFiles) {
 namespace {
 
 void MakeProgramFolder(const std::string& folder) {
-    for (const char* sub : {"", "/Skin", "/Languages", "/Settings"}) ASSERT_TRUE(platform::CreateFolder(folder + sub));
+    for (const char* sub : {"", "/Skin", "/Languages", "/Settings"})
+        ASSERT_TRUE(platform::CreateFolder(folder + sub));
     platform::CreateOutput(folder + "/Settings/Engine.ini")->WriteLine("raindrops=500");
 }
 
@@ -100,11 +104,11 @@ TEST(UserFolders, ProgramFolderFromStartFolderOrExecutable) {
         std::string start, expected;
     };
     for (const Case& c : {
-             Case{root + "/Game/Code", root + "/Game"},         // a Code folder runs from its parent
-             Case{root + "/Game/MyCodeBase", root + "/Game"},   // the letters anywhere in a name
-             Case{root + "/Plain", root + "/Plain"},            // a program folder stays
-             Case{root + "/Plain/code", root + "/bin/data"},    // lower case is no Code folder
-             Case{root + "/Empty/Code", root + "/bin/data"},    // the parent lacks the files
+             Case{root + "/Game/Code", root + "/Game"},        // a Code folder runs from its parent
+             Case{root + "/Game/MyCodeBase", root + "/Game"},  // the letters anywhere in a name
+             Case{root + "/Plain", root + "/Plain"},           // a program folder stays
+             Case{root + "/Plain/code", root + "/bin/data"},   // lower case is no Code folder
+             Case{root + "/Empty/Code", root + "/bin/data"},   // the parent lacks the files
              Case{"/", root + "/bin/data"},
          }) {
         EXPECT_EQ(core::FindProgramFolder(c.start, executable), c.expected) << c.start;

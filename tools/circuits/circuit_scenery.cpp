@@ -180,6 +180,9 @@ double Clumps(Point p, unsigned seed) {
     return top * (1 - ty) + bottom * ty;
 }
 
+// Beyond this from the track nobody sees scenery at the race view's widest zoom.
+constexpr double kSceneryReach = 1500;
+
 void CityBlocks(Scenery& scenery) {
     const double wall = scenery.context_.WallOffset();
     for (double y = 150; y < race::kGridRows * kCell; y += 230) {
@@ -188,14 +191,13 @@ void CityBlocks(Scenery& scenery) {
             const double size = tower ? 128 : 192;
             const Point p{x + (scenery.Uniform() - 0.5) * 30, y + (scenery.Uniform() - 0.5) * 30};
             const double turn = std::floor(scenery.Uniform() * 4) * 90;
-            if (!scenery.Free(p, size * 0.6) || !scenery.ClearBox(p, size + 20, size + 20, turn, wall + 30, 260))
+            if (!scenery.Free(p, size * 0.6) || !scenery.ClearBox(p, size + 20, size + 20, turn, wall + 30, 260) ||
+                scenery.context_.DistanceToCentre(p) > kSceneryReach)
                 continue;
             scenery.Place(tower ? "Building_Tower.png" : "Building_Block.png", p, turn, size * 0.6);
         }
     }
 }
-
-constexpr double kSceneryReach = 1500;
 
 bool OnPaddock(const Scenery& scenery, Point p) {
     const int c = static_cast<int>(p.x / kCell);
@@ -219,7 +221,6 @@ void Greenery(Scenery& scenery) {
             const double radius = bush ? 20 : 42;
             if (!scenery.Free(p, radius) || !scenery.Clear(p, wall + 26 + radius, 300) || OnPaddock(scenery, p))
                 continue;
-            // Beyond this nobody sees them at the race view's widest zoom.
             if (scenery.context_.DistanceToCentre(p) > kSceneryReach) continue;
             std::string name = description.trees[static_cast<std::size_t>(scenery.Uniform() * description.trees.size()) %
                                                  description.trees.size()];

@@ -136,9 +136,11 @@ def grid_tile(seed, start_line):
     canvas = straight(seed)
     x, y = pixel_grid(256)
     for sx, sy in GRID_SLOTS:
-        front = (np.abs(x - (sx + 27)) <= 1.5) & (np.abs(y - sy) <= 19)
-        sides = (np.abs(np.abs(y - sy) - 18) <= 1.5) & (x >= sx + 12) & (x <= sx + 28)
-        canvas.paint(front | sides, tx.LINE_WHITE)
+        # A bracket behind each car: the foremost slot sits too near the tile's
+        # front edge for a mark ahead of it.
+        back = (np.abs(x - (sx - 26)) <= 1.5) & (np.abs(y - sy) <= 19)
+        sides = (np.abs(np.abs(y - sy) - 18) <= 1.5) & (x >= sx - 27) & (x <= sx - 10)
+        canvas.paint(back | sides, tx.LINE_WHITE)
     if start_line:
         check = ((np.floor(x / 8) + np.floor(y / 8)) % 2 == 0)
         band = (x >= 240) & (np.abs(y - 128) <= HALF_ROAD)

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/credits.hpp"
+#include "core/dispatch.hpp"
+#include "core/menu_loop.hpp"
+#include "core/screen_message.hpp"
+#include "game_interface_fixture.hpp"
+#include "toolkit/event.hpp"
+
+namespace {
+
+class MenuLoop : public GameInterfaceTest {
+  protected:
+    void SetUp() override {
+        GameInterfaceTest::SetUp();
+        for (const char* screen : {"screen_blackjack", "screen_roulette", "screen_slots"}) {
+            core::SetCasinoStep(screen, [this, screen] { steps.push_back(screen); });
+        }
+        core::TScreenMessage::List().clear();
+        core::Credits().CreditLines = {"first", "second"};
+        core::Credits().CreditIndex = 0;
+        core::Credits().LastCreditTime = 0;
+    }
+    void TearDown() override {
+        for (const char* screen : {"screen_blackjack", "screen_roulette", "screen_slots"}) {
+            core::SetCasinoStep(screen, nullptr);
+        }
+        core::TScreenMessage::List().clear();
+        core::Credits().CreditLines.clear();
+    }
+    std::vector<std::string> steps;
+};
+
+TEST_F(MenuLoop, EachFrameRunsTheStepOfTheScreenShowing) {
+    core::App().StartTime = 1000;
+    platform::AdvanceManualClock(7000);  // the clock reads 7000
+    for (const char* screen : {"screen_home", "screen_slots", "screen_blackjack", "screen_roulette"}) {
+        toolkit::zim_SetScreen(screen, 0);
+        core::RenderFrame();
+    }
+    EXPECT_EQ(core::App().GameTime, 6000);
+    EXPECT_EQ(steps, (std::vector<std::string>{"screen_slots", "screen_blackjack", "screen_roulette"}));
+    // The credits roll on the title screen only.
+    EXPECT_TRUE(core::TScreenMessage::List().empty());
+    toolkit::zim_SetScreen("screen_start", 0);
+    core::RenderFrame();
+    ASSERT_EQ(core::TScreenMessage::List().size(), 1u);
+    EXPECT_EQ(core::TScreenMessage::List().front().message, "first");
+}
+
+TEST_F(MenuLoop, RunsUntilTheExitButtonClosesTheDatabase) {
+    core::ClearDispatchRows();
+    core::SetExitButton(core::Gadgets().btn_ExitGame);
+    int set_ups = 0;
+    core::SetTitleScreenSetUp([&set_ups] {
+        ++set_ups;
+        toolkit::zim_SetScreen("screen_start", 1);
+        toolkit::zim_CreateEvent(toolkit::EVENT_GADGET_SELECT, core::Gadgets().btn_ExitGame, 0, 0, 0);
+    });
+    EXPECT_EQ(core::MainLoop(), 0);
+    EXPECT_EQ(set_ups, 1);
+    core::SetTitleScreenSetUp(nullptr);
+    core::ClearDispatchRows();
+}
+
+}  // namespace

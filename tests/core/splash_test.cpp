@@ -1,0 +1,56 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "core/app_state.hpp"
+#include "core/splash.hpp"
+#include "platform/clock.hpp"
+#include "platform/embedded_files.hpp"
+#include "platform/graphics.hpp"
+#include "platform/input.hpp"
+
+namespace {
+
+class Splash : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        SDL_InitSubSystem(SDL_INIT_EVENTS);
+        platform::RegisterEmbeddedFiles();
+        platform::SetGraphicsDriver(platform::GraphicsBackend::Software);
+        platform::OpenOffscreen(800, 600);
+    }
+    void SetUp() override { platform::UseManualClock(0); }
+    void TearDown() override {
+        SDL_Event event{};
+        event.type = SDL_KEYUP;
+        event.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+        event.key.keysym.sym = SDLK_ESCAPE;
+        SDL_PushEvent(&event);
+        platform::PollSystem();
+        platform::UseRealClock();
+    }
+    static void HoldEscape() {
+        SDL_Event event{};
+        event.type = SDL_KEYDOWN;
+        event.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+        event.key.keysym.sym = SDLK_ESCAPE;
+        SDL_PushEvent(&event);
+    }
+};
+
+TEST_F(Splash, AMissingPictureIsSkipped) {
+    EXPECT_EQ(core::ShowSplash("incbin::Inc/NoSuchSplash.jpg", 3000), 0);
+}
+
+TEST_F(Splash, EscapeEndsItAndTheClosingOneFadesTheMusic) {
+    platform::RegisterEmbeddedFiles();
+    if (!platform::FindEmbeddedFile("Inc/Splash1.jpg")) GTEST_SKIP() << "no splash pictures yet";
+    core::Options().volmusic = 1.0f;
+    HoldEscape();
+    EXPECT_EQ(core::ShowSplash("incbin::Inc/Splash1.jpg", 3000), 1);  // one frame, during the fade-in
+    EXPECT_FLOAT_EQ(core::Options().volmusic, 1.0f);
+    HoldEscape();
+    EXPECT_EQ(core::ShowSplash("incbin::Inc/Splash2.jpg", 3000), 1);
+    EXPECT_FLOAT_EQ(core::Options().volmusic, 0.95f);
+}
+
+}  // namespace

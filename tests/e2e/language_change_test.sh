@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Choosing another language in the launcher saves the settings and starts
+# the program's own executable again, which shows the launcher in that
+# language; a program of the same name in the working folder is not run.
+set -euo pipefail
+game="$1"
+source "$(dirname "$0")/e2e_lib.sh"
+trap cleanup EXIT
+start_display 800x600
+fresh_home
+mkdir -p "$SAVELOC/Settings"
+printf 'screenw=800\r\nscreenh=600\r\nbitdepth=32\r\nhertz=0\r\nfullscreen=0\r\nlanguage=en\r\ndebug=0\r\n' \
+  >"$SAVELOC/Settings/Settings.ini"
+# A decoy beside the working folder's would-be program.
+mkdir -p "$HOME_DIR/start"
+printf '#!/bin/sh\ntouch "%s/decoy-ran"\n' "$HOME_DIR" >"$HOME_DIR/start/korvanta"
+printf '#!/bin/sh\ntouch "%s/decoy-ran"\n' "$HOME_DIR" >"$HOME_DIR/start/Korvanta.exe"
+chmod +x "$HOME_DIR/start/korvanta" "$HOME_DIR/start/Korvanta.exe"
+OUTPUT="$HOME_DIR/output.txt"
+cd "$HOME_DIR/start"
+"$game" >"$OUTPUT" 2>&1 &
+GAME_PID=$!
+wait_for_window 30 || fail "no launcher window"
+first_window="$WINDOW"
+sleep 0.5
+# The language box, then its first entry (German: the codes come sorted).
+click_at 350 130
+sleep 0.3
+click_at 300 148
+wait_for_exit 10 || fail "the language change did not end this run"
+[ "$GAME_RC" -eq 0 ] || fail "exit code $GAME_RC"
+grep -q '^language=de' "$SAVELOC/Settings/Settings.ini" || fail "the new language was not saved"
+
+# The new run's launcher.
+for i in $(seq 1 100); do
+  WINDOW=$(xdotool search --name '^Korvanta$' 2>/dev/null | head -1) || true
+  [ -n "$WINDOW" ] && [ "$WINDOW" != "$first_window" ] && break
+  WINDOW=
+  sleep 0.1
+done
+[ -n "$WINDOW" ] || fail "the program did not start again"
+restarted=$(xdotool getwindowpid "$WINDOW")
+[ "$(readlink "/proc/$restarted/exe")" = "$(readlink -f "$game")" ] || fail "another program was started"
+[ ! -e "$HOME_DIR/decoy-ran" ] || fail "the working folder's program was run"
+xdotool key --window "$WINDOW" Escape
+for i in $(seq 1 100); do
+  kill -0 "$restarted" 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 "$restarted" 2>/dev/null; then
+  kill "$restarted"
+  fail "the restarted launcher did not leave on Escape"
+fi
+echo "language change ok"

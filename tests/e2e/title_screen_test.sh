@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# The main road: the launcher confirmed with Enter opens the game window,
+# the opening splash leads to the title screen, and the exit button ends the
+# program through the closing splash with exit code 0. The game is started
+# from a folder whose path contains "Code", which is not its program folder.
+set -euo pipefail
+game="$1"
+source "$(dirname "$0")/e2e_lib.sh"
+trap cleanup EXIT
+start_display 800x600
+fresh_home
+mkdir -p "$SAVELOC/Settings" "$HOME_DIR/Code"
+printf 'screenw=800\r\nscreenh=600\r\nbitdepth=32\r\nhertz=0\r\nfullscreen=0\r\nlanguage=en\r\ndebug=1\r\n' \
+  >"$SAVELOC/Settings/Settings.ini"
+OUTPUT="$HOME_DIR/output.txt"
+cd "$HOME_DIR/Code"
+"$game" >"$OUTPUT" 2>&1 &
+GAME_PID=$!
+wait_for_window 30 || fail "no launcher window"
+sleep 0.5
+xdotool key --window "$WINDOW" Return
+wait_for_output "^AudioDriver: " 30 || fail "the log names no audio driver"
+# The opening splash: about 0.85 s of fade on each side of a 3 s hold.
+sleep 6
+wait_for_window 10 || fail "no game window"
+shot="$HOME_DIR/title.png"
+import -window root "$shot"
+/usr/bin/python3 - "$shot" <<'PY' || fail "the title screen is not drawn"
+import sys
+from PIL import Image
+image = Image.open(sys.argv[1]).convert("RGB")
+assert image.size == (800, 600), image.size
+colours = len(set(image.getdata()))
+assert colours > 500, f"only {colours} colours"
+# The four title buttons stand out from the dark background.
+for y in (245, 285, 325, 365):
+    r, g, b = image.getpixel((170, y))
+    assert r + g + b > 150, (y, (r, g, b))
+PY
+
+# No warning or error for a resource the program ships today; the ones still
+# being made are listed here until they land.
+pending='Media/Sounds/|Media/Casino/|Media/Backgrounds/bg_(casino|felt|feltblue|machine)|Media/Cars/Spark'
+if grep -E '^(WARNING!|ERROR!)' "$OUTPUT" | grep -vE "$pending"; then
+  fail "resources missing"
+fi
+if grep -q 'Could not open file: Settings/Engine.ini' "$OUTPUT"; then fail "the program folder was not found"; fi
+
+click_at 780 20
+wait_for_exit 20 || fail "the exit button did not end the program"
+[ "$GAME_RC" -eq 0 ] || fail "exit code $GAME_RC"
+echo "title screen ok"
