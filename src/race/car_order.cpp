@@ -18,11 +18,6 @@ int ByTime(long long mine, long long theirs) {
     return theirs < mine ? 1 : -1;
 }
 
-float DistanceTo(const TCar& car, const TWayPoint& point) {
-    return GetDistance(static_cast<float>(car.x), static_cast<float>(car.y), static_cast<float>(point.x),
-                       static_cast<float>(point.y));
-}
-
 // Cars near the first waypoint after crossing later timing lines are at the
 // end of their lap, not its start.
 bool FinishingLap(const TCar& car, const TWayPoint& nearest) {
@@ -57,7 +52,7 @@ int ByRunningOrder(const TCar& me, const TCar& other) {
     const TWayPoint* myNext = track.GetWayPoint(mine->id + 1, line);
     const TWayPoint* theirNext = track.GetWayPoint(theirs->id + 1, line);
     // Equal distances keep the list order, so neighbours never swap back and forth.
-    return DistanceTo(other, *theirNext) < DistanceTo(me, *myNext) ? 1 : -1;
+    return DistanceFromCar(other, *theirNext) < DistanceFromCar(me, *myNext) ? 1 : -1;
 }
 
 int ByReplayPosition(const TCar& me, const TCar& other) {

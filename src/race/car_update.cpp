@@ -78,9 +78,12 @@ void TCar::SortAll() {
 void TCar::UpdateAll() {
     if (!list) return;
     // A step may re-sort the list (a completed lap refreshes the race
-    // table), so walk a copy: every car moves exactly once.
-    const List snapshot = *list;
+    // table), so walk a copy: every car moves exactly once. The copy keeps
+    // its storage from step to step.
+    static List snapshot;
+    snapshot = *list;
     for (const Ref& car : snapshot) car->Update();
+    snapshot.clear();
     sortmode = SessionTrack().racestatus == kRaceQualifying ? kSortBestLap : kSortRunningOrder;
     SortAll();
 }
@@ -108,6 +111,7 @@ void TCar::Update() {
         DriveByComputer(steerRate, road, throttle);
     }
     steer *= 0.5f;
+    if (fuel <= 0) throttle = 0;
     ApplyThrottle(throttle, FrictionOf(terrain));
     if (lapscomplete < track.totallaps) BurnFuelAndTyres();
     speed = static_cast<float>(speed * StepDecay(limitspeed));
@@ -119,7 +123,6 @@ void TCar::Update() {
 }
 
 void TCar::ApplyThrottle(int throttle, double friction) {
-    if (fuel <= 0) throttle = 0;
     const double a = GameTime() < SessionTrack().racestarttime + kStartAccelerationMs ? startaccel : accel;
     const double sf = GetSpeedFactor();
     // speed is single precision: each change is stored before the next.

@@ -27,8 +27,19 @@ struct WallHit {
 // The first wall segment the movement from (x1, y1) to (x2, y2) crosses.
 WallHit FirstWallCrossed(const TTrack& track, double x1, double y1, double x2, double y2) {
     const std::vector<TWayPoint>& points = track.l_wallpoints;
+    // Circuits hold well over a thousand wall segments and a step moves a car
+    // a few pixels: most segments are ruled out by their bounding boxes.
+    const double left = std::min(x1, x2) - 1;
+    const double right = std::max(x1, x2) + 1;
+    const double top = std::min(y1, y2) - 1;
+    const double bottom = std::max(y1, y2) + 1;
     for (std::size_t i = 1; i < points.size(); ++i) {
-        if (points[i].id <= 0) continue;
+        const TWayPoint& a = points[i];
+        const TWayPoint& b = points[i - 1];
+        if (a.id <= 0 || std::max(a.x, b.x) < left || std::min(a.x, b.x) > right ||
+            std::max(a.y, b.y) < top || std::min(a.y, b.y) > bottom) {
+            continue;
+        }
         const TInterceptPoint crossing = GetIntercept(
             static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2), static_cast<float>(y2),
             static_cast<float>(points[i].x), static_cast<float>(points[i].y),

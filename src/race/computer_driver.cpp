@@ -19,16 +19,6 @@ constexpr float kRacingLineReach = 150;
 constexpr float kPitLaneReach = 100;
 constexpr int kSpellMs = 2500;
 
-float DistanceTo(const TCar& car, double px, double py) {
-    return GetDistance(static_cast<float>(car.x), static_cast<float>(car.y), static_cast<float>(px),
-                       static_cast<float>(py));
-}
-
-float AngleTo(const TCar& car, double px, double py) {
-    return GetAngle(static_cast<float>(car.x), static_cast<float>(car.y), static_cast<float>(px),
-                    static_cast<float>(py));
-}
-
 TWayPoint* NearestOnRacingLine(const TCar& car, TTrack& track) {
     return track.GetNearestWaypoint(static_cast<int>(car.x), static_cast<int>(car.y), track.l_waypoints, 0);
 }
@@ -84,7 +74,7 @@ bool TCar::PitStopDue() const {
 
 void TCar::FollowWaypoints(TTrack& track) {
     if (pitting != 0) {
-        if (nextwp && DistanceTo(*this, nextwp->x, nextwp->y) < kPitLaneReach) {
+        if (nextwp && DistanceFromCar(*this, nextwp->x, nextwp->y) < kPitLaneReach) {
             nextwp = track.GetWayPoint(nextwp->id + 1, track.l_pitwaypoints);
             if (nextwp == track.GetWayPoint(1, track.l_pitwaypoints)) {
                 nextwp = NearestOnRacingLine(*this, track);
@@ -93,7 +83,7 @@ void TCar::FollowWaypoints(TTrack& track) {
         }
         return;
     }
-    if (nextwp && DistanceTo(*this, nextwp->x, nextwp->y) < kRacingLineReach) {
+    if (nextwp && DistanceFromCar(*this, nextwp->x, nextwp->y) < kRacingLineReach) {
         nextwp = track.GetWayPoint(nextwp->id + 1, track.l_waypoints);
     }
 }
@@ -102,7 +92,7 @@ void TCar::DriveByComputer(float steerRate, int road, int& throttle) {
     TTrack& track = SessionTrack();
     if (!nextwp) nextwp = track.GetWayPoint(1, track.l_waypoints);
     TWayPoint* pitEntry = track.GetWayPoint(1, track.l_pitwaypoints);
-    if (PitStopDue() && pitEntry && DistanceTo(*this, pitEntry->x, pitEntry->y) < kPitLaneReach) {
+    if (PitStopDue() && pitEntry && DistanceFromCar(*this, pitEntry->x, pitEntry->y) < kPitLaneReach) {
         pitting = 1;
         nextwp = pitEntry;
     }
@@ -122,7 +112,7 @@ void TCar::DriveByComputer(float steerRate, int road, int& throttle) {
     if (InSpell(*this)) steerRate *= 0.35f;
 
     const float sf = GetSpeedFactor();
-    dir2wp = GetAngleDifference(direction, AngleTo(*this, targetX, targetY), 0);
+    dir2wp = GetAngleDifference(direction, AngleFromCar(*this, targetX, targetY), 0);
     if (dir2wp < -2 * steerRate || road == 1) {
         steer -= steerRate * 1.5f * sf;
         wheels = 1;
@@ -136,7 +126,7 @@ void TCar::DriveByComputer(float steerRate, int road, int& throttle) {
     if (pitting == 0 && speed > 1) {
         if (std::fabs(dir2wp) > 30) throttle = 0;
         if (const TWayPoint* after = track.GetWayPoint(nextwp->id + 1, track.l_waypoints)) {
-            const float a2 = GetAngleDifference(direction, AngleTo(*this, after->x, after->y), 1);
+            const float a2 = GetAngleDifference(direction, AngleFromCar(*this, after->x, after->y), 1);
             if (a2 > 40 && speed > topspeed * 0.5) throttle = 0;
             if (a2 > 50 && speed > topspeed * 0.6) throttle = -1;
         }

@@ -58,11 +58,6 @@ void ForEachTrackTile(const TTrack& track, const std::string& name, Visit visit)
     }
 }
 
-float Distance(double x1, double y1, double x2, double y2) {
-    return GetDistance(static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2),
-                       static_cast<float>(y2));
-}
-
 float WrapAbove360(float angle) {
     return angle > 360 ? angle - 360 : angle;
 }
@@ -131,7 +126,7 @@ int TCar::FindPitBay(double& bayx, double& bayy, int place) {
     ForEachTrackTile(track, TrackTileName(kFirstPitTile + (team - 1) / 2),
                      [&](int column, int row, const TTileData& cell) {
                          const CellPoint bay = PlaceInCell(track, column, row, cell.rotation, bayX, bayY);
-                         const float distance = Distance(x, y, bay.x, bay.y);
+                         const float distance = DistanceFromCar(*this, bay.x, bay.y);
                          const bool inReach =
                              place != 0 || (distance < kBayReach && GameTime() > lastpitstop + kBayRestMs);
                          if (!inReach) return;

@@ -11,11 +11,6 @@ namespace {
 
 constexpr float kWaypointReach = 150;
 
-float DistanceTo(const TCar& car, const TWayPoint& point) {
-    return GetDistance(static_cast<float>(car.x), static_cast<float>(car.y), static_cast<float>(point.x),
-                       static_cast<float>(point.y));
-}
-
 }  // namespace
 
 void TCar::DriveByPlayer(float steerRate, int& throttle) {
@@ -41,8 +36,8 @@ void TCar::DriveByPlayer(float steerRate, int& throttle) {
     if (!nextwp) nextwp = track.GetWayPoint(1, track.l_waypoints);
     TWayPoint* nearest =
         track.GetNearestWaypoint(static_cast<int>(x), static_cast<int>(y), track.l_waypoints, 0);
-    if (nearest && DistanceTo(*this, *nearest) < kWaypointReach) nextwp = nearest;
-    if (DistanceTo(*this, *nextwp) < kWaypointReach)
+    if (nearest && DistanceFromCar(*this, *nearest) < kWaypointReach) nextwp = nearest;
+    if (DistanceFromCar(*this, *nextwp) < kWaypointReach)
         nextwp = track.GetWayPoint(nextwp->id + 1, track.l_waypoints);
 }
 

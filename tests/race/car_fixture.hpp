@@ -107,15 +107,18 @@ inline void LayLines(TTrack& track) {
     const int left = 2 * kCell + kCell / 2;
     const int right = 14 * kCell + kCell / 2;
     int id = 1;
-    for (int column = 7; column <= 13; ++column) track.l_waypoints.push_back({id++, column * kCell + 128, top});
+    for (int column = 7; column <= 13; ++column)
+        track.l_waypoints.push_back({id++, column * kCell + 128, top});
     track.l_waypoints.push_back({id++, right - 40, top + 40});
     for (int row = 4; row <= 6; ++row) track.l_waypoints.push_back({id++, right, row * kCell + 128});
     track.l_waypoints.push_back({id++, right - 40, bottom - 40});
-    for (int column = 13; column >= 3; --column) track.l_waypoints.push_back({id++, column * kCell + 128, bottom});
+    for (int column = 13; column >= 3; --column)
+        track.l_waypoints.push_back({id++, column * kCell + 128, bottom});
     track.l_waypoints.push_back({id++, left + 40, bottom - 40});
     for (int row = 6; row >= 4; --row) track.l_waypoints.push_back({id++, left, row * kCell + 128});
     track.l_waypoints.push_back({id++, left + 40, top + 40});
-    for (int column = 3; column <= 6; ++column) track.l_waypoints.push_back({id++, column * kCell + 128, top});
+    for (int column = 3; column <= 6; ++column)
+        track.l_waypoints.push_back({id++, column * kCell + 128, top});
 
     track.l_pitwaypoints = {{1, 5 * kCell + 128, top},
                             {2, 6 * kCell + 160, top - 70},

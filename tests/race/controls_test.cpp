@@ -107,9 +107,9 @@ TEST_F(JoystickControls, HatDirectionsCoverTheirDiagonals) {
         int down;
     };
     const Case cases[] = {
-        {SDL_HAT_UP, -110, 1},       {SDL_HAT_RIGHTUP, -110, 0},  {SDL_HAT_RIGHTUP, -111, 1},
+        {SDL_HAT_UP, -110, 1},       {SDL_HAT_RIGHTUP, -110, 0},   {SDL_HAT_RIGHTUP, -111, 1},
         {SDL_HAT_RIGHT, -111, 1},    {SDL_HAT_RIGHTDOWN, -111, 1}, {SDL_HAT_DOWN, -112, 1},
-        {SDL_HAT_LEFTDOWN, -112, 0}, {SDL_HAT_LEFTDOWN, -113, 1}, {SDL_HAT_CENTERED, -110, 0},
+        {SDL_HAT_LEFTDOWN, -112, 0}, {SDL_HAT_LEFTDOWN, -113, 1},  {SDL_HAT_CENTERED, -110, 0},
     };
     for (const Case& c : cases) {
         Hat(c.hat);
@@ -132,7 +132,7 @@ TEST_F(JoystickControls, WaitingPrefersKeysThenLowerButtonsThenTheHat) {
     Button(2, false);
     Button(5, false);
 
-    // A trigger resting at 0 is not a press.
+    // Every axis rests at 0 here: only the hat is pressed.
     Hat(SDL_HAT_RIGHT);
     EXPECT_EQ(WaitForControl(), -111);
     Hat(SDL_HAT_LEFT);

@@ -3,9 +3,9 @@
 
 #include <cmath>
 
-#include "race/car_fixture.hpp"
 #include "core/screen_message.hpp"
 #include "race/car_context.hpp"
+#include "race/car_fixture.hpp"
 #include "race/speed_factor.hpp"
 
 namespace race {
@@ -76,14 +76,10 @@ TEST_F(Physics, DamageAndTyresLimitTheTopSpeed) {
     };
     const double third = 10.0 / 3;
     const Case cases[] = {
-        {1, 25, kDryTyres, 0, 0, 5, 10},
-        {1, 50, kDryTyres, 0, 0, 5, third + 5},
-        {1, 100, kDryTyres, 0, 0, 5, third},
-        {0, 100, kDryTyres, 0, 0, 5, 0},
-        {1, 0, kWetTyres, 0, 0, 5, 10 * 0.94},
-        {1, 0, kDryTyres, 0.5f, 0, 5, 10 * 0.92},
-        {1, 0, kDryTyres, 0, -1, -1, 10 * 0.4},
-        {1, 0, kWetTyres, 0, -1, -1, 10 * 0.94 * 0.4},
+        {1, 25, kDryTyres, 0, 0, 5, 10},        {1, 50, kDryTyres, 0, 0, 5, third + 5},
+        {1, 100, kDryTyres, 0, 0, 5, third},    {0, 100, kDryTyres, 0, 0, 5, 0},
+        {1, 0, kWetTyres, 0, 0, 5, 10 * 0.94},  {1, 0, kDryTyres, 0.5f, 0, 5, 10 * 0.92},
+        {1, 0, kDryTyres, 0, -1, -1, 10 * 0.4}, {1, 0, kWetTyres, 0, -1, -1, 10 * 0.94 * 0.4},
         {1, 0, kDryTyres, 0, -1, 1, 10},  // braking while still rolling forwards
     };
     for (const Case& c : cases) {
@@ -94,7 +90,8 @@ TEST_F(Physics, DamageAndTyresLimitTheTopSpeed) {
         car.tyretype = c.tyretype;
         car.speed = c.speed;
         Race().Weather->wetness = c.wetness;
-        EXPECT_NEAR(car.SpeedLimit(c.throttle), c.limit, 1e-9) << c.damage << " " << c.tyretype << " " << c.throttle;
+        EXPECT_NEAR(car.SpeedLimit(c.throttle), c.limit, 1e-9)
+            << c.damage << " " << c.tyretype << " " << c.throttle;
     }
 }
 
@@ -149,10 +146,10 @@ TEST_F(Physics, AStopIsDueOnlyWhenItPaysAndNeverOnTheLastLap) {
         {5, 80, 0, 3.5, 3, kDryTyres, 0, true},   // less than 1.25 laps of fuel
         {5, 80, 0, 14, 0, kDryTyres, 0, true},    // not measured yet: under 15
         {5, 80, 0, 16, 0, kDryTyres, 0, false},
-        {5, 80, 0, 80, 3, kDryTyres, 1, true},    // dry tyres in the rain
-        {5, 80, 0, 80, 3, kWetTyres, 0, true},    // wet tyres on a dry track
+        {5, 80, 0, 80, 3, kDryTyres, 1, true},  // dry tyres in the rain
+        {5, 80, 0, 80, 3, kWetTyres, 0, true},  // wet tyres on a dry track
         {5, 80, 0, 80, 3, kWetTyres, 1, false},
-        {10, 80, 0, 80, 3, kDryTyres, 0, true},   // finished: to the bay
+        {10, 80, 0, 80, 3, kDryTyres, 0, true},  // finished: to the bay
     };
     TCar& car = Car(1);
     for (const Case& c : cases) {
@@ -182,9 +179,15 @@ TEST_F(Physics, TheComputersPaceFollowsDifficultyAndThePlayersPlace) {
         double limit;
     };
     const Case cases[] = {
-        {1, 2, 20, 0.98 - 20 / 1000.0}, {1, 18, 20, 0.97 - 20 / 1000.0}, {2, 5, 20, 0.99 - 20 / 2000.0},
-        {2, 1, 20, 0.995 - 20 / 4000.0}, {2, 16, 20, 0.99 - 20 / 1000.0}, {3, 5, 20, 1 - 20 / 4000.0},
-        {3, 5, 4.9, 1},                  {1, 5, 4.9, 1},                  {1, 5, 900, 0.5},
+        {1, 2, 20, 0.98 - 20 / 1000.0},
+        {1, 18, 20, 0.97 - 20 / 1000.0},
+        {2, 5, 20, 0.99 - 20 / 2000.0},
+        {2, 1, 20, 0.995 - 20 / 4000.0},
+        {2, 16, 20, 0.99 - 20 / 1000.0},
+        {3, 5, 20, 1 - 20 / 4000.0},
+        {3, 5, 4.9, 1},
+        {1, 5, 4.9, 1},
+        {1, 5, 900, 0.5},
     };
     TCar& player = Car(0);
     TCar& computer = Car(1);
@@ -212,7 +215,8 @@ TEST_F(Physics, AComputerCarChasesAWeakerCarAheadHarder) {
     ahead.position = 1;
     chaser.position = 2;
     chaser.mydriver->seasonpts = 40;
-    for (const auto& [aheadPoints, limit] : {std::pair(30, 1 - 20 / 4000.0), std::pair(35, 0.99 - 20 / 2000.0)}) {
+    for (const auto& [aheadPoints, limit] :
+         {std::pair(30, 1 - 20 / 4000.0), std::pair(35, 0.99 - 20 / 2000.0)}) {
         ahead.mydriver->seasonpts = aheadPoints;
         EXPECT_NEAR(chaser.ComputerSpeedLimit(20), limit, 1e-12) << aheadPoints;
     }

@@ -118,7 +118,8 @@ TEST_F(PitAndGrid, AComputerCarTakesTheFuelItNeedsAndNeverLosesAny) {
         int lapsLeft;
         double leaves;
     };
-    for (const Case& c : {Case{20, 3, 10, 55}, Case{20, 3, 30, 100}, Case{20, 0.5, 10, 100}, Case{60.7, 1.5, 10, 60}}) {
+    for (const Case& c :
+         {Case{20, 3, 10, 55}, Case{20, 3, 30, 100}, Case{20, 0.5, 10, 100}, Case{60.7, 1.5, 10, 60}}) {
         car.pitstop = 0;
         car.lastpitstop = -100000;
         Track().totallaps = 40;

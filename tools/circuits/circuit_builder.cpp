@@ -11,11 +11,13 @@ namespace circuits {
 
 namespace {
 
-constexpr double kLaneCentre = 170;  // of the pit row, from the row's top edge
-constexpr double kLineReach = 185;   // timing lines end beyond the walls
+constexpr double kLaneCentre = 170;   // of the pit row, from the row's top edge
+constexpr double kLineReach = 185;    // timing lines end beyond the walls
 constexpr double kLineOneAhead = 10;  // past the front edge of the foremost grid tile
 
-int Rounded(double v) { return static_cast<int>(std::lround(v)); }
+int Rounded(double v) {
+    return static_cast<int>(std::lround(v));
+}
 
 // The pit lane's centre over a pit entry (u = x) or exit (u = 512 - x): from
 // inside the main road, eased into the pit row. Matches the tile pictures.
@@ -25,7 +27,9 @@ double LaneCentre(double u) {
     return 330 + (kLaneCentre - 330) * ease;
 }
 
-int GridTileCount(const CircuitDescription& description) { return description.testTrack ? 6 : 5; }
+int GridTileCount(const CircuitDescription& description) {
+    return description.testTrack ? 6 : 5;
+}
 
 void PlaceTiles(CircuitContext& context) {
     race::TrackLayout& layout = context.layout;
@@ -65,9 +69,12 @@ void PavePaddock(CircuitContext& context) {
 
 std::vector<double> RacingPointsOf(const Piece& piece) {
     switch (piece.kind) {
-        case PieceKind::Straight: return {60};
-        case PieceKind::Tight: return {0, piece.length / 2};
-        case PieceKind::Wide: return {0, piece.length / 4, piece.length / 2, piece.length * 3 / 4};
+        case PieceKind::Straight:
+            return {60};
+        case PieceKind::Tight:
+            return {0, piece.length / 2};
+        case PieceKind::Wide:
+            return {0, piece.length / 4, piece.length / 2, piece.length * 3 / 4};
         case PieceKind::PitStraight: {
             std::vector<double> points;
             for (int k = 0; k < piece.straightCells; ++k) points.push_back(k * kCell + 60.0);
@@ -93,7 +100,8 @@ void AddRacingLine(CircuitContext& context) {
     while (first < points.size() && points[first].s < lineOne) ++first;
     for (std::size_t k = 0; k < points.size(); ++k) {
         const CentreSample& point = points[(first + k) % points.size()];
-        context.layout.l_waypoints.push_back({static_cast<int>(k) + 1, Rounded(point.p.x), Rounded(point.p.y)});
+        context.layout.l_waypoints.push_back(
+            {static_cast<int>(k) + 1, Rounded(point.p.x), Rounded(point.p.y)});
     }
 }
 
@@ -105,17 +113,15 @@ std::vector<const PlacedTile*> TilesNamed(const CircuitContext& context, bool (*
     return found;
 }
 
-bool IsPitRowTile(const std::string& name) {
-    return name == "Pit_Lane.png" || (name.starts_with("Track_") && std::stoi(name.substr(6)) >= 18);
-}
-
-// Pit lane: into the lane off the main road, past every bay at a car's
-// length from it, and back onto the road at the exit.
+// Pit lane: into the lane off the main road, along the lane's far side past
+// the bays, and back onto the road at the exit. One point lies just past
+// each bay, so a car leaving its bay heads on down the lane, never back.
 void AddPitLane(CircuitContext& context) {
     const Piece& pit = context.path.Pieces()[context.pitPiece];
     std::vector<Point> points;
     points.push_back(context.path.At(context.pitPiece, 40).p - RightOf(pit.heading) * 30.0);
-    const PlacedTile* entry = TilesNamed(context, [](const std::string& n) { return n == "Pit_Entry.png"; })[0];
+    const PlacedTile* entry =
+        TilesNamed(context, [](const std::string& n) { return n == "Pit_Entry.png"; })[0];
     const PlacedTile* exit = TilesNamed(context, [](const std::string& n) { return n == "Pit_Exit.png"; })[0];
     for (double x : {140.0, 240.0, 340.0, 440.0}) points.push_back(TileToWorld(*entry, x, LaneCentre(x)));
     for (const PlacedTile* tile : TilesNamed(context, IsPitRowTile)) {
@@ -184,7 +190,8 @@ void AddTimingLines(CircuitContext& context) {
         last = mid.s;
     }
     if (context.layout.l_waylines.size() < 4) {
-        context.problem = "room for only " + std::to_string(context.layout.l_waylines.size()) + " timing lines";
+        context.problem =
+            "room for only " + std::to_string(context.layout.l_waylines.size()) + " timing lines";
     }
 }
 
@@ -215,7 +222,19 @@ int CircuitContext::NearestPiece(Point p) const {
     return piece;
 }
 
-int CircuitContext::ObjectNumber(const std::string& name) const { return tiles.objects.at(name); }
+double CircuitContext::OuterWallOffset(const Piece& piece, double t) const {
+    if (description.street || piece.turn == 0) return WallOffset();
+    // The gravel lens of the corner pictures, 20 pixels beyond the road's
+    // kerb, and a margin behind it.
+    const bool tight = piece.kind == PieceKind::Tight;
+    const double depth =
+        (tight ? 85.0 : 125.0) * std::pow(std::sin(t * 3.14159265358979323846), tight ? 4.0 : 2.5);
+    return std::max(WallOffset(), 100.0 + depth + 24.0);
+}
+
+int CircuitContext::ObjectNumber(const std::string& name) const {
+    return tiles.objects.at(name);
+}
 
 std::optional<race::TrackLayout> BuildCircuit(const CircuitDescription& description, const TileNumbers& tiles,
                                               std::string& problem) {

@@ -19,6 +19,9 @@ struct CircuitContext {
     std::string problem;
 
     double WallOffset() const { return description.street ? 118.0 : 150.0; }
+    // Round the outside of a corner the wall stands behind the gravel trap:
+    // its distance from the centre line at fraction t of the piece.
+    double OuterWallOffset(const Piece& piece, double t) const;
     // Distance to the nearest centre-line sample.
     double DistanceToCentre(Point p) const;
     double DistanceToPitLine(Point p) const;
@@ -26,6 +29,11 @@ struct CircuitContext {
     int NearestPiece(Point p) const;
     int ObjectNumber(const std::string& name) const;
 };
+
+// The tiles of the pit row beside the main straight: pit tiles and plain lane.
+inline bool IsPitRowTile(const std::string& name) {
+    return name == "Pit_Lane.png" || (name.starts_with("Track_") && std::stoi(name.substr(6)) >= 18);
+}
 
 void AddWalls(CircuitContext& context);
 void AddScenery(CircuitContext& context);

@@ -21,14 +21,20 @@ struct Step {
 
 Step CellStep(int heading) {
     switch (((heading % 360) + 360) % 360) {
-        case 0: return {1, 0};
-        case 90: return {0, 1};
-        case 180: return {-1, 0};
-        default: return {0, -1};
+        case 0:
+            return {1, 0};
+        case 90:
+            return {0, 1};
+        case 180:
+            return {-1, 0};
+        default:
+            return {0, -1};
     }
 }
 
-int Normalised(int heading) { return ((heading % 360) + 360) % 360; }
+int Normalised(int heading) {
+    return ((heading % 360) + 360) % 360;
+}
 
 // Origin and rotation of a 2x2 block entered at (column, row): the cells
 // ahead and to the side sideHeading points to.
@@ -43,7 +49,9 @@ PlacedTile Block(const std::string& name, int column, int row, int heading, int 
 
 }  // namespace
 
-double Distance(Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y); }
+double Distance(Point a, Point b) {
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
 
 double DistanceToSegment(Point p, Point a, Point b) {
     const Point ab = b - a;
@@ -64,7 +72,9 @@ Point HeadingVector(double degrees) {
     return {std::cos(degrees * kPi / 180.0), std::sin(degrees * kPi / 180.0)};
 }
 
-Point RightOf(double degrees) { return HeadingVector(degrees + 90.0); }
+Point RightOf(double degrees) {
+    return HeadingVector(degrees + 90.0);
+}
 
 Point TileToWorld(const PlacedTile& tile, double x, double y) {
     race::RotateTilePoint(x, y, tile.rotation, kCell * tile.cells);

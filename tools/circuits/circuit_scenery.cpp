@@ -27,7 +27,8 @@ class Scenery {
         int rotation = static_cast<int>(std::lround(degrees / 15.0)) * 15;
         rotation = ((rotation % 360) + 360) % 360;
         context_.layout.l_objects.push_back({context_.ObjectNumber(name), rotation,
-                                             static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y))});
+                                             static_cast<int>(std::lround(p.x)),
+                                             static_cast<int>(std::lround(p.y))});
         if (radius > 0) taken_.push_back({p, radius});
     }
 
@@ -40,7 +41,8 @@ class Scenery {
 
     // A point far enough from the track and the pit lane, inside the map.
     bool Clear(Point p, double fromCentre, double fromPit) const {
-        if (p.x < 40 || p.y < 40 || p.x > race::kGridColumns * kCell - 40 || p.y > race::kGridRows * kCell - 40)
+        if (p.x < 40 || p.y < 40 || p.x > race::kGridColumns * kCell - 40 ||
+            p.y > race::kGridRows * kCell - 40)
             return false;
         return context_.DistanceToCentre(p) >= fromCentre && context_.DistanceToPitLine(p) >= fromPit;
     }
@@ -91,8 +93,7 @@ void PitBuildings(Scenery& scenery) {
     const CircuitContext& context = scenery.context_;
     const PlacedTile* last = nullptr;
     for (const PlacedTile& tile : context.path.Tiles()) {
-        if (tile.name != "Pit_Lane.png" && !(tile.name.starts_with("Track_") && std::stoi(tile.name.substr(6)) >= 18))
-            continue;
+        if (!IsPitRowTile(tile.name)) continue;
         scenery.Place("Pit_Building.png", TileToWorld(tile, 128, -62), tile.rotation, 130);
         last = &tile;
     }
@@ -124,7 +125,9 @@ void Grandstands(Scenery& scenery) {
             const bool big = piece.kind != PieceKind::Straight;
             const double depth = big ? 112 : 96;
             const double width = big ? 256 : 128;
-            const Point centre = at.p + RightOf(at.heading) * (side * (wall + 22 + depth / 2));
+            const double behind =
+                side == -piece.turn ? context.OuterWallOffset(piece, s / piece.length) : wall;
+            const Point centre = at.p + RightOf(at.heading) * (side * (behind + 22 + depth / 2));
             const double facing = at.heading + 90.0 * side + 90.0;
             if (!scenery.Free(centre, width / 2) ||
                 !scenery.ClearBox(centre, width, depth, facing, wall + 12, 150))
@@ -137,15 +140,16 @@ void Grandstands(Scenery& scenery) {
 void TrackSideDetails(Scenery& scenery) {
     const CircuitContext& context = scenery.context_;
     const double wall = context.WallOffset();
-    const char* boards[] = {"Board_Altavia.png", "Board_Fennix.png", "Board_Korvo.png", "Board_Nimbra.png",
-                            "Board_Quorra.png"};
+    const char* boards[] = {"Board_Kestrivo.png", "Board_Oldravin.png", "Board_Prelluna.png",
+                            "Board_Veskaro.png", "Board_Zantori.png"};
     const auto& pieces = context.path.Pieces();
     for (int i = 0; i < static_cast<int>(pieces.size()); ++i) {
         const Piece& piece = pieces[i];
         if (piece.turn != 0) {
             // A marshal post where each corner ends, on its outside.
             const CentreSample at = context.path.At(i, piece.length * 0.92);
-            const Point post = at.p + RightOf(at.heading) * (-piece.turn * (wall + 28));
+            const Point post =
+                at.p + RightOf(at.heading) * (-piece.turn * (context.OuterWallOffset(piece, 0.92) + 28));
             if (scenery.Free(post, 16) && scenery.Clear(post, wall + 12, 130))
                 scenery.Place("Marshal_Post.png", post, at.heading, 16);
             continue;
@@ -162,8 +166,8 @@ void TrackSideDetails(Scenery& scenery) {
 // Value noise for clumps of trees: woods here, open fields there.
 double Clumps(Point p, unsigned seed) {
     auto hash = [seed](int x, int y) {
-        std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u + static_cast<std::uint32_t>(y) * 668265263u +
-                          seed * 2246822519u;
+        std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u +
+                          static_cast<std::uint32_t>(y) * 668265263u + seed * 2246822519u;
         h = (h ^ (h >> 13)) * 1274126177u;
         return ((h ^ (h >> 16)) & 0xffff) / 65535.0;
     };
@@ -191,7 +195,8 @@ void CityBlocks(Scenery& scenery) {
             const double size = tower ? 128 : 192;
             const Point p{x + (scenery.Uniform() - 0.5) * 30, y + (scenery.Uniform() - 0.5) * 30};
             const double turn = std::floor(scenery.Uniform() * 4) * 90;
-            if (!scenery.Free(p, size * 0.6) || !scenery.ClearBox(p, size + 20, size + 20, turn, wall + 30, 260) ||
+            if (!scenery.Free(p, size * 0.6) ||
+                !scenery.ClearBox(p, size + 20, size + 20, turn, wall + 30, 260) ||
                 scenery.context_.DistanceToCentre(p) > kSceneryReach)
                 continue;
             scenery.Place(tower ? "Building_Tower.png" : "Building_Block.png", p, turn, size * 0.6);
@@ -219,11 +224,13 @@ void Greenery(Scenery& scenery) {
             if (roll > density) continue;
             const bool bush = scenery.Uniform() < 0.3;
             const double radius = bush ? 20 : 42;
-            if (!scenery.Free(p, radius) || !scenery.Clear(p, wall + 26 + radius, 300) || OnPaddock(scenery, p))
+            if (!scenery.Free(p, radius) || !scenery.Clear(p, wall + 26 + radius, 300) ||
+                OnPaddock(scenery, p))
                 continue;
             if (scenery.context_.DistanceToCentre(p) > kSceneryReach) continue;
-            std::string name = description.trees[static_cast<std::size_t>(scenery.Uniform() * description.trees.size()) %
-                                                 description.trees.size()];
+            std::string name =
+                description.trees[static_cast<std::size_t>(scenery.Uniform() * description.trees.size()) %
+                                  description.trees.size()];
             if (bush) name = scenery.Uniform() < 0.25 ? "Bush_Flowers.png" : "Bush.png";
             scenery.Place(name, p, std::floor(scenery.Uniform() * 24) * 15, radius * 0.8);
         }

@@ -18,7 +18,9 @@ using Polyline = std::vector<Point>;
 
 // The offset course on one side (+1 right, -1 left); the inside of a corner
 // tighter than the offset shrinks to the corner's one pivot point.
-Polyline OffsetCourse(const CircuitPath& path, double offset, int side) {
+Polyline OffsetCourse(const CircuitContext& context, int side) {
+    const CircuitPath& path = context.path;
+    const double offset = context.WallOffset();
     Polyline points;
     for (int i = 0; i < static_cast<int>(path.Pieces().size()); ++i) {
         const Piece& piece = path.Pieces()[i];
@@ -29,11 +31,14 @@ Polyline OffsetCourse(const CircuitPath& path, double offset, int side) {
             points.push_back(centre + (n - f) * (offset - piece.radius));
             continue;
         }
-        const double radiusHere = piece.turn == 0 ? 1.0 : (piece.radius - side * piece.turn * offset) / piece.radius;
+        const double radiusHere =
+            piece.turn == 0 ? 1.0 : (piece.radius - side * piece.turn * offset) / piece.radius;
         const int count = std::max(1, static_cast<int>(std::ceil(piece.length * radiusHere / kWallStep)));
+        const bool outside = piece.turn == -side;
         for (int k = 0; k < count; ++k) {
             const CentreSample sample = path.At(i, piece.length * k / count);
-            points.push_back(sample.p + RightOf(sample.heading) * (offset * side));
+            const double here = outside ? context.OuterWallOffset(piece, double(k) / count) : offset;
+            points.push_back(sample.p + RightOf(sample.heading) * (here * side));
         }
     }
     points.push_back(points.front());
@@ -61,7 +66,8 @@ bool CrossesCourse(const CircuitContext& context, Point a, Point b) {
     }
     const auto& pit = context.layout.l_pitwaypoints;
     for (std::size_t i = 0; i + 1 < pit.size(); ++i) {
-        if (SegmentsCross(a, b, {double(pit[i].x), double(pit[i].y)}, {double(pit[i + 1].x), double(pit[i + 1].y)}))
+        if (SegmentsCross(a, b, {double(pit[i].x), double(pit[i].y)},
+                          {double(pit[i + 1].x), double(pit[i + 1].y)}))
             return true;
     }
     return false;
@@ -96,8 +102,9 @@ void KeepClearRuns(CircuitContext& context, const Polyline& line, double clearan
     for (const Polyline& run : runs) {
         if (run.size() < 2) continue;
         for (std::size_t k = 0; k < run.size(); ++k) {
-            context.layout.l_wallpoints.push_back(
-                {static_cast<int>(k), static_cast<int>(std::lround(run[k].x)), static_cast<int>(std::lround(run[k].y))});
+            context.layout.l_wallpoints.push_back({static_cast<int>(k),
+                                                   static_cast<int>(std::lround(run[k].x)),
+                                                   static_cast<int>(std::lround(run[k].y))});
         }
     }
 }
@@ -107,7 +114,7 @@ void KeepClearRuns(CircuitContext& context, const Polyline& line, double clearan
 void AddWalls(CircuitContext& context) {
     const double offset = context.WallOffset();
     for (int side : {1, -1}) {
-        KeepClearRuns(context, OffsetCourse(context.path, offset, side), offset - 10, kPitClearance);
+        KeepClearRuns(context, OffsetCourse(context, side), offset - 10, kPitClearance);
     }
     // Behind the garages, beyond where the bays' cars stand.
     KeepClearRuns(context, OffsetPitLane(context.pitLine, 178), offset, 170);

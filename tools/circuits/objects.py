@@ -15,11 +15,11 @@ FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
 
 # Our own invented sponsors.
 BOARDS = {
-    "Board_Altavia.png": ("ALTAVIA", (20, 60, 150), (255, 255, 255)),
-    "Board_Fennix.png": ("FENNIX OIL", (230, 110, 20), (20, 20, 20)),
-    "Board_Korvo.png": ("KORVO TYRES", (250, 210, 30), (30, 30, 30)),
-    "Board_Nimbra.png": ("NIMBRA", (20, 130, 80), (255, 255, 255)),
-    "Board_Quorra.png": ("QUORRA WATCHES", (30, 30, 36), (220, 190, 90)),
+    "Board_Kestrivo.png": ("KESTRIVO TYRES", (250, 210, 30), (30, 30, 30)),
+    "Board_Oldravin.png": ("OLDRAVIN OIL", (230, 110, 20), (20, 20, 20)),
+    "Board_Prelluna.png": ("PRELLUNA", (20, 130, 80), (255, 255, 255)),
+    "Board_Veskaro.png": ("VESKARO", (20, 60, 150), (255, 255, 255)),
+    "Board_Zantori.png": ("ZANTORI WATCHES", (30, 30, 36), (220, 190, 90)),
 }
 
 

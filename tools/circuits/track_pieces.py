@@ -74,8 +74,10 @@ def road(canvas, d, s, length, corner, street=False, edge_lines=True):
     ad = np.abs(d)
     if corner and not street:
         t = np.clip(s / length, 0, 1)
-        depth = 125 * np.clip(np.sin(math.pi * t) * 1.35 - 0.2, 0, 1)
-        # Keep the trap off the cell edges, where the neighbouring pieces show grass.
+        # A smooth lens, deepest mid-corner, that stays clear of the cell
+        # edges where the neighbouring pieces show grass.
+        tight = size == 256
+        depth = (85 if tight else 125) * np.sin(math.pi * t) ** (4 if tight else 2.5)
         angle = t * math.pi / 2
         reach = size / np.maximum(np.maximum(np.sin(angle), np.cos(angle)), 1e-6)
         outer_radius = size - 128.0 + HALF_ROAD + KERB

@@ -54,13 +54,11 @@ def arrow_picture(direction):
 
 
 def scroll_track():
-    image = Image.new("RGBA", (15, 15), (0, 0, 0, 0))
-    px = image.load()
-    for y in range(15):
-        for x in range(15):
-            if 3 <= x <= 11:
-                px[x, y] = grey(200 if x in (3, 11) else 150)
-    return image
+    """The track behind scroll bar and slider thumbs. The toolkit stretches
+    the whole picture along the track, down a scroll bar and across a
+    slider, so it is one even grey: clear side columns would fade a
+    slider's track out towards its ends, leaving the thumb off the track."""
+    return Image.new("RGBA", (15, 15), grey(160))
 
 
 def thumb(vertical):
