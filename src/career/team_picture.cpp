@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "core/resource_loaders.hpp"
+
 namespace career {
 namespace {
 
@@ -22,7 +24,7 @@ std::string TeamPicturePath(int teamId) {
 
 TeamPicture LoadTeamPicture(const std::string& path) {
     const TeamPictureLoader& loader = InstalledLoader();
-    return loader ? loader(path) : nullptr;
+    return loader ? loader(path) : core::LoadImageFile(path);
 }
 
 }  // namespace career

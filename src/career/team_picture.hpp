@@ -4,15 +4,14 @@
 #include <memory>
 #include <string>
 
+#include "platform/image.hpp"
+
 namespace career {
 
-// An image of the drawing layer, opaque to the career world: only the
-// screens that draw it know its type.
-using TeamPicture = std::shared_ptr<void>;
+using TeamPicture = platform::ImageRef;
 
-// The loader of the application core (its logged image loader), installed at
-// start-up. Until one is installed teams have no picture, as when a file is
-// missing.
+// Team pictures load through the core's logged image loader; tests may put
+// another loader in its place (nullptr restores the core's).
 using TeamPictureLoader = std::function<TeamPicture(const std::string& path)>;
 void SetTeamPictureLoader(TeamPictureLoader loader);
 

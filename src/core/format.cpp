@@ -1,5 +1,6 @@
 #include "core/format.hpp"
 
+#include <cmath>
 #include <cstdlib>
 
 #include "support/number_text.hpp"
@@ -16,8 +17,14 @@ std::string Padded(int value, int digits) {
 
 template <typename T>
 void Clamp(T& value, T min, T max) {
-    if (!(value >= min)) value = min;
-    if (!(value <= max)) value = max;
+    // A value that is not a number is below min and above max at once: it
+    // goes to min and then on to max.
+    if (std::isnan(value)) {
+        value = max;
+        return;
+    }
+    if (value < min) value = min;
+    if (value > max) value = max;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "core/key_value_file.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 #include <optional>
@@ -46,6 +47,27 @@ std::optional<std::string> ReadValue(std::string_view path, std::string_view key
     return value;
 }
 
+// The power of ten of a decimal number's first significant digit ("0.05"
+// gives -2, "1.5e3" gives 3): what tells a number too large for a float
+// from one too small, whether the exponent or the zeros say so.
+long DecimalOrder(std::string_view number) {
+    const std::size_t e = number.find_first_of("eE");
+    const std::string_view mantissa = number.substr(0, e);
+    long exponent = 0;
+    if (e != std::string_view::npos) {
+        std::size_t at = e + 1;
+        const bool negative = at < number.size() && number[at] == '-';
+        if (at < number.size() && (number[at] == '-' || number[at] == '+')) ++at;
+        for (; at < number.size() && exponent < 1000000; ++at) exponent = exponent * 10 + (number[at] - '0');
+        if (negative) exponent = -exponent;
+    }
+    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const std::size_t first = mantissa.find_first_not_of("0.");
+    if (first == std::string_view::npos) return std::numeric_limits<long>::min() / 2;
+    const long order = first < point ? long(point - first) - 1 : -long(first - point);
+    return order + exponent;
+}
+
 }  // namespace
 
 float ParseLeadingFloat(std::string_view text) {
@@ -67,9 +89,7 @@ float ParseLeadingFloat(std::string_view text) {
         // As the C library does: too large gives infinity, too small zero.
         const std::string_view number(text.data() + start,
                                       static_cast<std::size_t>(result.ptr - text.data()) - start);
-        value = number.find("e-") != std::string_view::npos || number.find("E-") != std::string_view::npos
-                    ? 0.0f
-                    : std::numeric_limits<float>::infinity();
+        value = DecimalOrder(number) >= 0 ? std::numeric_limits<float>::infinity() : 0.0f;
     }
     return negative ? -value : value;
 }

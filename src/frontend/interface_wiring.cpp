@@ -3,11 +3,13 @@
 #include "core/app_state.hpp"
 #include "core/dispatch.hpp"
 #include "core/gadget_handles.hpp"
+#include "core/key_names.hpp"
 #include "core/menu_loop.hpp"
 #include "core/run_game.hpp"
 #include "frontend/title_screen.hpp"
 #include "platform/graphics.hpp"
 #include "platform/input.hpp"
+#include "race/controls.hpp"
 #include "race/particle.hpp"
 #include "race/race_state.hpp"
 #include "race/track.hpp"
@@ -64,6 +66,11 @@ void WireEditorRows(core::GadgetHandles& g) {
 }  // namespace
 
 void WireStartup() {
+    // The controls show a key by the name the start-up put in the table.
+    race::SetKeyNameLookup([](int code) {
+        const auto& names = core::KeyNames();
+        return code >= 0 && code < int(names.size()) ? names[code] : std::string();
+    });
     core::StartupHooks& hooks = core::Startup();
     hooks.set_up_particle_image = [] { race::TParticle::SetUpParticleImage(); };
     hooks.create_current_track = [] { race::Race().CurrentTrack = race::TTrack::Create(); };

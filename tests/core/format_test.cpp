@@ -43,7 +43,10 @@ TEST(Format, Clamps) {
     EXPECT_EQ(value, 1);
     float not_a_number = std::nanf("");
     core::ClampFloat(not_a_number, 0.1f, 1.0f);
-    EXPECT_EQ(not_a_number, 0.1f);
+    EXPECT_EQ(not_a_number, 1.0f);
+    double not_a_double = std::nan("");
+    core::ClampDouble(not_a_double, -10, 5);
+    EXPECT_EQ(not_a_double, 5.0);
     double big = 1e300;
     core::ClampDouble(big, 0, 1);
     EXPECT_EQ(big, 1.0);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -87,8 +88,12 @@ TEST(ParseLeadingFloat, ReadsLikeTheCLibrary) {
         const char* text;
         float expected;
     };
-    for (const Case c : {Case{"  42abc", 42}, Case{"+.5", 0.5f}, Case{"abc", 0}, Case{"", 0}, Case{"-", 0},
-                         Case{"1e3", 1000}, Case{"inf", 0}, Case{"7.", 7}}) {
+    for (const Case c :
+         {Case{"  42abc", 42}, Case{"+.5", 0.5f}, Case{"abc", 0}, Case{"", 0}, Case{"-", 0},
+          Case{"1e3", 1000}, Case{"inf", 0}, Case{"7.", 7}, Case{"1e-50", 0},
+          Case{"0.000000000000000000000000000000000000000000000000001", 0},
+          Case{"-0.000000000000000000000000000000000000000000000000001e2", 0},
+          Case{"100000000000000000000000000000000000000000000000", INFINITY}, Case{"0.001e60", INFINITY}}) {
         EXPECT_FLOAT_EQ(core::ParseLeadingFloat(c.text), c.expected) << c.text;
     }
 }
