@@ -2,7 +2,9 @@
 
 #include "core/app_state.hpp"
 #include "platform/random.hpp"
+#include "race/car.hpp"
 #include "race/circuit_names.hpp"
+#include "race/race_state.hpp"
 #include "race/track.hpp"
 #include "race/track_file.hpp"
 #include "support/log.hpp"
@@ -50,6 +52,9 @@ bool TTrack::LoadTrack(const std::string& name, int id) {
     racestarttime = core::App().GameTime;
     gridstarttime = 0;
     rnd_racestart = platform::Rand(1, 2000);
+    // The session's cars race on the current track; a circuit read into any
+    // other track object has none.
+    if (Race().CurrentTrack.get() == this) PrepareCarsForSession();
     UpdateMapOffsets();
     UpdateTrackScale();
     support::LogMessage("racestarttime: " + std::to_string(racestarttime));

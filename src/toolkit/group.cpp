@@ -54,6 +54,11 @@ int zim_TGroup::SetGap(int x_gap, int y_gap) {
     return 0;
 }
 
+int zim_TGroup::Render(float x, float y) {
+    if (gHidden) return 0;
+    return zim_TGadget::Render(x, y);
+}
+
 int zim_TGroup::Refresh() {
     int x = StartOf(gXAlign, gW), y = StartOf(gYAlign, gH);
     const std::vector<zim_TGadget*> children = gChildren;

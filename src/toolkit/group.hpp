@@ -14,6 +14,9 @@ class zim_TGroup : public zim_TGadget {
     int SetAlign(int x_align, int y_align);
     int SetGap(int x_gap, int y_gap);
     int Refresh() override;
+    // The base drawing does not look at the hidden flag: a hidden group
+    // must not draw its children either.
+    int Render(float x, float y) override;
 
     static zim_TGroup* Create(std::string_view name, int x, int y, int w, int h, int x_align, int y_align,
                               zim_TGadget* parent);

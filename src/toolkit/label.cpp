@@ -9,11 +9,11 @@ namespace toolkit {
 std::vector<std::string> WrapWords(std::string_view text, const FontRef& font, float width, int max_width) {
     if (width == 0) return {std::string(text)};
     std::vector<std::string> lines(1);
-    bool line_empty = true;
+    // A line still without text takes the next word whatever its width, so
+    // a leading space never leaves an empty line of its own.
     for (const std::string& word : StringToArray(text, " ")) {
-        if (line_empty) {
+        if (lines.back().empty()) {
             lines.back() = word;
-            line_empty = false;
         } else if (TextWidthIn(font, lines.back() + " " + word) <= max_width) {
             lines.back() += " " + word;
         } else {

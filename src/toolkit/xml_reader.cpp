@@ -45,21 +45,23 @@ std::unique_ptr<zim_XmlReader> zim_XmlReader::Open(std::string_view path) {
     const std::unique_ptr<platform::InputStream> stream = platform::OpenInput(path);
     if (!stream) return nullptr;
     const auto bytes = stream->Bytes();
-    std::string content(bytes.begin(), bytes.end());
+    // libxml2 reads from the buffer it is given without copying it, so the
+    // reader parses the copy it owns (moving a short string would copy its
+    // characters and leave libxml2 with the old ones).
+    std::unique_ptr<zim_XmlReader> reader(new zim_XmlReader(std::string(bytes.begin(), bytes.end())));
     // No network access and no entity expansion: a description is only ever
     // read, never allowed to pull in other files.
-    xmlTextReaderPtr reader = xmlReaderForMemory(content.data(), int(content.size()), nullptr, nullptr,
-                                                 XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
-    if (reader == nullptr) return nullptr;
-    xmlTextReaderSetErrorHandler(reader, IgnoreXmlError, nullptr);
-    return std::unique_ptr<zim_XmlReader>(new zim_XmlReader(std::move(content), reader));
+    reader->reader_ = xmlReaderForMemory(reader->bytes_.data(), int(reader->bytes_.size()), nullptr, nullptr,
+                                         XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+    if (reader->reader_ == nullptr) return nullptr;
+    xmlTextReaderSetErrorHandler(reader->reader_, IgnoreXmlError, nullptr);
+    return reader;
 }
 
-zim_XmlReader::zim_XmlReader(std::string bytes, xmlTextReaderPtr reader)
-    : bytes_(std::move(bytes)), reader_(reader) {}
+zim_XmlReader::zim_XmlReader(std::string bytes) : bytes_(std::move(bytes)) {}
 
 zim_XmlReader::~zim_XmlReader() {
-    xmlFreeTextReader(reader_);
+    if (reader_ != nullptr) xmlFreeTextReader(reader_);
 }
 
 int zim_XmlReader::Read() {

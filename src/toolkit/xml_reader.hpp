@@ -36,9 +36,9 @@ class zim_XmlReader {
     bool Is(const char* name, std::string_view word) const { return Attribute(name) == word; }
 
   private:
-    zim_XmlReader(std::string bytes, xmlTextReaderPtr reader);
+    explicit zim_XmlReader(std::string bytes);
     std::string bytes_;  // libxml2 reads from this buffer, so it lives as long as the reader
-    xmlTextReaderPtr reader_;
+    xmlTextReaderPtr reader_ = nullptr;
 };
 
 // The integer at the start of the text as the platform reads it: blanks,

@@ -146,15 +146,25 @@ TEST_F(WorldDatabase, TwentyDriversEachInExactlyOneSeatFirstSeatListedFirst) {
     EXPECT_EQ(Int("SELECT COUNT(*) FROM driver WHERE dob NOT BETWEEN 2436935 AND 2453372"), 0);
 }
 
+// The lengths and records come from the lap survey; a record that does not
+// fit its length (a circuit rebuilt, or the survey's scale changed, without
+// running the survey again) shows as a speed no racing car averages.
 TEST_F(WorldDatabase, SeventeenCircuitsWithClimatesAndRecordsOfWorldDrivers) {
     const Rows tracks = Query("SELECT id, climate, length, laprecord, lapholder FROM track");
     ASSERT_EQ(tracks.size(), 17u);
     for (std::size_t i = 0; i < tracks.size(); ++i) {
+        SCOPED_TRACE("circuit " + tracks[i][0]);
         EXPECT_EQ(tracks[i][0], std::to_string(i + 1));
         EXPECT_GE(std::stoi(tracks[i][1]), 1);
         EXPECT_LE(std::stoi(tracks[i][1]), 3);
-        EXPECT_GT(std::stod(tracks[i][2]), 0.0);
-        EXPECT_GT(std::stoi(tracks[i][3]), 0);
+        const double km = std::stod(tracks[i][2]);
+        const int recordMs = std::stoi(tracks[i][3]);
+        EXPECT_GE(km, 0.8);
+        EXPECT_LE(km, 7.5);
+        ASSERT_GT(recordMs, 0);
+        const double kmPerHour = km / (recordMs / 3600000.0);
+        EXPECT_GE(kmPerHour, 150.0);
+        EXPECT_LE(kmPerHour, 260.0);
         EXPECT_GE(std::stoi(tracks[i][4]), 1);
         EXPECT_LE(std::stoi(tracks[i][4]), 20);
     }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -213,10 +214,18 @@ void ExpectStopsInOwnBays(const RaceWatch& watch) {
         for (const PitStopSeen& stop : stops->second) EXPECT_EQ(stop.tile, bayTile) << "driver " << id;
     }
     // The two drivers of a team stand in two different places.
-    std::map<std::pair<int, int>, int> standers;
-    for (const auto& [id, stops] : watch.stops)
-        for (const PitStopSeen& stop : stops) standers[{int(stop.x), int(stop.y)}] |= 1 << (id % 2);
-    for (const auto& [place, drivers] : standers) EXPECT_NE(drivers, 3) << place.first << "," << place.second;
+    const auto stopsOf = [&watch](const TCar& car) {
+        const auto found = watch.stops.find(car.mydriver->id);
+        return found == watch.stops.end() ? std::vector<PitStopSeen>{} : found->second;
+    };
+    for (const TCar::Ref& a : *TCar::list)
+        for (const TCar::Ref& b : *TCar::list) {
+            if (a == b || a->mydriver->team != b->mydriver->team) continue;
+            for (const PitStopSeen& one : stopsOf(*a))
+                for (const PitStopSeen& other : stopsOf(*b))
+                    EXPECT_GT(std::hypot(one.x - other.x, one.y - other.y), 30)
+                        << "team " << a->mydriver->team;
+        }
 }
 
 // The session as a session starter sets it up: a fixed seed and one manual
@@ -284,7 +293,9 @@ TEST_F(RaceSim, TwentyCarsRaceFiveLapsCleanlyAndComeToRest) {
 TEST_F(RaceSim, WornTyresBringEveryCarIntoItsOwnBay) {
     WearTyresFast();
     RaceWatch watch;
-    ExpectEveryCarFinished(RunHandMadeRace(watch));
+    const RaceResult result = RunHandMadeRace(watch);
+    ExpectEveryCarFinished(result);
+    ExpectPlausibleLapTimes(result);
     ExpectCleanRace(watch);
     ExpectStopsInOwnBays(watch);
 }
@@ -301,6 +312,7 @@ class CircuitRaces : public RaceSim {
         platform::ChangeFolder(data);
         db_ = support::CopyDatabase("Database/KVTA.db", ":memory:");
         ASSERT_TRUE(db_);
+        previousDb_ = &support::SharedDatabase();
         support::SetSharedDatabase(*db_);
         career::TTeam::SelectAll();
         career::TDriver::SelectAll();
@@ -309,6 +321,8 @@ class CircuitRaces : public RaceSim {
     }
     void TearDown() override {
         RaceSim::TearDown();
+        // The copy dies with the fixture: later tests must not reach it.
+        if (previousDb_ != nullptr) support::SetSharedDatabase(*previousDb_);
         if (!previousFolder_.empty()) platform::ChangeFolder(previousFolder_);
     }
 
@@ -352,6 +366,7 @@ class CircuitRaces : public RaceSim {
 
     std::unique_ptr<support::TSQLiter> db_;
     std::string previousFolder_;
+    support::TSQLiter* previousDb_ = nullptr;
 };
 
 TEST_F(CircuitRaces, EveryCareerCircuitIsRacedToTheEnd) {
@@ -370,6 +385,7 @@ TEST_F(CircuitRaces, WornTyresBringEveryCarIntoItsOwnBayOnEveryCircuit) {
     const int raced = ForEachCareerCircuit(
         [&shipped](int, const RaceResult& result, const RaceWatch& watch) {
             ExpectEveryCarFinished(result);
+            ExpectPlausibleLapTimes(result);  // no lap is lost in the pit lane
             ExpectCleanRace(watch);
             ExpectStopsInOwnBays(watch);
             core::RaceTuning() = shipped;

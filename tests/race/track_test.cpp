@@ -8,6 +8,7 @@
 #include "common/temp_folder.hpp"
 #include "core/app_state.hpp"
 #include "platform/embedded_files.hpp"
+#include "race/car_fixture.hpp"
 #include "race/circuit_names.hpp"
 #include "race/race_state.hpp"
 #include "race/track_file_format.hpp"
@@ -227,6 +228,23 @@ TEST_F(TrackFiles, AFailedLoadLeavesTheCircuitAsItWas) {
         EXPECT_EQ(track.id, 12) << name;
         EXPECT_EQ(track.racestarttime, 77) << name << ": the session steps do not run";
     }
+}
+
+TEST_F(TrackFiles, LoadingTheCurrentTrackPreparesTheSessionsCars) {
+    test::UseShippedTuning();
+    core::Career().QuickRace = 1;
+    TTrack& track = test::InstallTestCircuit(kRaceOnGrid);
+    Store("Grid", track);
+    test::StartField({1, 2});
+    TCar& pole = *TCar::GetCarByPosition(1);
+    pole.x = pole.y = 0;
+    pole.tyretype = kWetTyres;
+    ASSERT_TRUE(track.LoadTrack("Grid", 0));
+    EXPECT_EQ(pole.x, 6 * test::kCell + 236) << "on the first grid place";
+    EXPECT_EQ(pole.y, 3 * test::kCell + 98);
+    EXPECT_EQ(pole.tyretype, kDryTyres) << "tyres for a dry track";
+    TCar::ClearAll();
+    Race().CurrentTrack.reset();
 }
 
 TEST_F(TrackFiles, SaveWritesTheTrackFolderAndRefusesNamesThatLeaveIt) {

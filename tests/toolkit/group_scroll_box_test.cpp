@@ -2,6 +2,7 @@
 #include "list_gadget_fixture.hpp"
 #include "toolkit/button.hpp"
 #include "toolkit/group.hpp"
+#include "toolkit/label.hpp"
 #include "toolkit/scroll_box.hpp"
 
 using namespace toolkit;
@@ -32,6 +33,18 @@ TEST_F(GroupScrollBoxTest, GroupPlacesVisibleChildrenByAlignmentAndGap) {
                 << "alignment " << c.x_align << "/" << c.y_align << " child " << i;
         EXPECT_FLOAT_EQ(hidden->gX, 7.0f) << "a hidden child keeps its place";
     }
+}
+
+TEST_F(GroupScrollBoxTest, HiddenGroupDrawsNoneOfItsChildren) {
+    zim_TGroup* group = zim_CreateGroup("grp_box", 100, 100, 200, 100, 0, 0, panel);
+    zim_TLabel* label = zim_CreateLabel("lbl_red", "", 10, 10, 50, 30, 0, 0, group);
+    label->SetBackground(1);
+    label->SetColour(255, 0, 0);
+    Frame();
+    ASSERT_EQ(Pixel(130, 125), 0xff0000u);
+    group->Hide();
+    Frame();
+    EXPECT_NE(Pixel(130, 125), 0xff0000u);
 }
 
 TEST_F(GroupScrollBoxTest, ScrollBoxShiftsItsChildrenByTheBarValues) {

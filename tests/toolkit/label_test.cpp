@@ -19,11 +19,14 @@ TEST_F(LabelTest, WrapsGreedilyOnSingleSpaces) {
         int width;
         std::vector<std::string> lines;
     } cases[] = {
-        {"a bb ccc", 8 * w, {"a bb ccc"}},   {"a bb ccc", 8 * w - 1, {"a bb", "ccc"}},
+        {"a bb ccc", 8 * w, {"a bb ccc"}},
+        {"a bb ccc", 8 * w - 1, {"a bb", "ccc"}},
         {"a bb ccc", 1, {"a", "bb", "ccc"}},  // a word wider than the label keeps a line of its own
         {"a bb ccc", 0, {"a bb ccc"}},        // width 0: no wrapping at all
         {"a  b", 4 * w, {"a  b"}},            // an empty word keeps both spaces
-        {"a  b", 3 * w, {"a ", "b"}},        {"", 50, {""}},
+        {"a  b", 3 * w, {"a ", "b"}},
+        {"", 50, {""}},
+        {" b", w, {"b"}},  // a leading space gives an empty word, not an empty line
     };
     for (const Case& c : cases) {
         zim_TLabel* label = zim_CreateLabel("lbl", c.text, 0, 0, c.width, 40, 0, 0, nullptr);

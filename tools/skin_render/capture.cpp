@@ -43,6 +43,7 @@ bool Problem(const Shot& shot, const std::string& what) {
 
 // What a shot changed, so the next shot starts from the loaded interface.
 using Visibility = std::vector<std::pair<toolkit::zim_TGadget*, int>>;
+using Alphas = std::vector<std::pair<toolkit::zim_TPanel*, float>>;
 
 bool SetVisible(const Shot& shot, const std::vector<std::string>& paths, bool visible, Visibility& before) {
     bool ok = true;
@@ -79,13 +80,19 @@ void OpenList(toolkit::zim_TComboBox& box) {
     box.Open(x, fits_below ? below : int(float(y) - 2 - height));
 }
 
-bool SetUp(const Shot& shot, Visibility& before) {
+bool SetUp(const Shot& shot, Visibility& before, Alphas& alphas) {
     if (!toolkit::zim_GUI::GetScreen(shot.screen)) return Problem(shot, "no screen " + shot.screen);
     toolkit::zim_SetScreen(shot.screen, 0);
     bool ok = SetVisible(shot, shot.show, true, before);
     ok = SetVisible(shot, shot.hide, false, before) && ok;
     for (const auto& [panel, alpha] : shot.alphas) {
-        if (toolkit::zim_TPanel* found = toolkit::zim_GetPanel(panel)) found->SetAlpha(alpha);
+        toolkit::zim_TPanel* found = toolkit::zim_GetPanel(panel);
+        if (!found) {
+            ok = Problem(shot, "no panel " + panel);
+            continue;
+        }
+        alphas.emplace_back(found, found->gAlpha);
+        found->SetAlpha(alpha);
     }
     for (const std::string& panel : shot.popups) {
         if (!toolkit::zim_GetPanel(panel)) ok = Problem(shot, "no pop-up panel " + panel);
@@ -100,7 +107,8 @@ bool SetUp(const Shot& shot, Visibility& before) {
     return ok;
 }
 
-void TearDown(const Shot& shot, const Visibility& before) {
+void TearDown(const Shot& shot, const Visibility& before, const Alphas& alphas) {
+    for (const auto& [panel, alpha] : alphas) panel->SetAlpha(alpha);
     if (toolkit::zim_TComboBox* box = ComboOf(shot)) box->Close();
     for (const std::string& panel : shot.popups) toolkit::zim_ClosePopUp(panel);
     for (auto change = before.rbegin(); change != before.rend(); ++change)
@@ -127,14 +135,15 @@ void MoveMouseAway() {
 
 bool TakeShot(const Shot& shot, const std::string& folder, const std::function<void()>& draw_frame) {
     Visibility before;
-    bool ok = SetUp(shot, before);
+    Alphas alphas;
+    bool ok = SetUp(shot, before, alphas);
     for (int frame = 0; frame < kFramesBeforeShot; ++frame) draw_frame();
     if (!shot.message.key.empty()) ShowMessageBoxOnce(shot.message);
     const platform::Pixmap picture =
         platform::ReadBackBuffer(0, 0, platform::GraphicsWidth(), platform::GraphicsHeight());
     const std::string path = folder + "/" + shot.file + ".png";
     if (!WritePng(path, picture)) ok = Problem(shot, "cannot write " + path);
-    TearDown(shot, before);
+    TearDown(shot, before, alphas);
     return ok;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/app_state.hpp"
 #include "core/drawing.hpp"
 #include "core/gadget_handles.hpp"
 #include "core/resource_loaders.hpp"
@@ -23,14 +24,15 @@ struct SampleText {
     const char* text;  // a message key when it starts with "#"
 };
 
-// The longest texts the game puts there, so cut-off text shows.
+// Texts like the game's own, on the long side, so text that would be cut
+// off shows.
 constexpr SampleText kTexts[] = {
     {"pan_title/lbl_version", "v1.03"},
     {"pan_header/prg_title", "EUR 1,250,000"},
     {"pan_date/lbl_week", "Week 12 - Season 3"},
     {"pan_date/lbl_day", "Wednesday"},
     {"pan_trackprofile/lbl_name", "Kestrel Bay International"},
-    {"pan_trackprofile/lbl_nation", "Norland"},
+    {"pan_trackprofile/lbl_nation", "United Kingdom"},
     {"pan_trackprofile/lbl_length", "5.303 km"},
     {"pan_trackprofile/lbl_fastestlap", "01:24:512"},
     {"pan_trackprofile/lbl_lapholder", "Aurelien Dastre"},
@@ -76,15 +78,14 @@ constexpr SampleText kTexts[] = {
 };
 
 const std::vector<std::string> kDrivers = {
-    "Matteo Brandolin", "Jonas Falkenrath", "Aurelien Dastre", "Rhys Calloway",    "Ingrid Halvorsen",
-    "Kenta Morishige",  "Pablo Iturbe",     "Remi Castagne",   "Niklas Overbeck",  "Liam Aldercott",
-    "Erik Sandvall",    "Mikko Haaranen",   "Diego Altamura",  "Corey Bramwell",   "Shun Kurogane",
-    "Sean Ferriday",    "Tobias Wennick",   "Bastien Lorac",   "Rafael Quintela",  "Cody Harrowgate"};
-const std::vector<std::string> kTeams = {"Astrella Motorsport", "Corsa Valtieri", "Team Nordhain",
-                                         "Orion Velocity",      "Maravel Racing", "Hayato Works",
-                                         "Torvane Racing",      "Cometa Azul",    "Penwarden GP",
-                                         "Kallweit Sport"};
-const std::vector<std::string> kNations = {"Norland", "Vestria", "Kalmar", "Ostrava", "Belvedere"};
+    "Matteo Brandolin", "Jonas Falkenrath", "Aurelien Dastre", "Rhys Calloway",   "Ingrid Halvorsen",
+    "Kenta Morishige",  "Pablo Iturbe",     "Remi Castagne",   "Niklas Overbeck", "Liam Aldercott",
+    "Erik Sandvall",    "Mikko Haaranen",   "Diego Altamura",  "Corey Bramwell",  "Shun Kurogane",
+    "Sean Ferriday",    "Tobias Wennick",   "Bastien Lorac",   "Rafael Quintela", "Cody Harrowgate"};
+const std::vector<std::string> kTeams = {
+    "Astrella Motorsport", "Corsa Valtieri", "Team Nordhain", "Orion Velocity", "Maravel Racing",
+    "Hayato Works",        "Torvane Racing", "Cometa Azul",   "Penwarden GP",   "Kallweit Sport"};
+const std::vector<std::string> kNations = {"United Kingdom", "New Zealand", "Netherlands", "Italy", "France"};
 constexpr int kPoints[] = {10, 8, 6, 5, 4, 3, 2, 1};
 
 std::string LapTime(int place) {
@@ -115,7 +116,9 @@ std::string TeamOf(int i) {
 }
 
 Rows RaceResultRows(int count) {
-    return DriverRows(count, [](int i) { return std::vector<std::string>{TeamOf(i), LapTime(i), Points(i)}; });
+    return DriverRows(count, [](int i) {
+        return std::vector<std::string>{TeamOf(i), LapTime(i), Points(i)};
+    });
 }
 
 Rows TeamRows() {
@@ -164,24 +167,43 @@ void FillTables() {
     core::GadgetHandles& g = core::Gadgets();
     FillTable(g.pan_loadgame_tbl_load, {{"Calloway"}, {"Halvorsen season 2"}, {"Quick test"}}, 0);
     FillTable(g.pan_quickrace_tbl_load,
-              {{"01_Australia"}, {"02_Malaysia"}, {"03_China"}, {"04_Bahrain"}, {"05_Spain"}, {"06_Monaco"},
-               {"07_Turkey"}, {"08_Britain"}, {"09_Germany"}, {"10_Hungary"}, {"11_Europe"}, {"12_Belgium"}},
+              {{"01_Australia"},
+               {"02_Malaysia"},
+               {"03_China"},
+               {"04_Bahrain"},
+               {"05_Spain"},
+               {"06_Monaco"},
+               {"07_Turkey"},
+               {"08_Britain"},
+               {"09_Germany"},
+               {"10_Hungary"},
+               {"11_Europe"},
+               {"12_Belgium"}},
               0);
-    FillTable(g.pan_editorloadtrack_tbl_load, {{"01_Australia"}, {"02_Malaysia"}, {"03_China"}, {"Kestrel Bay"}}, 3);
+    FillTable(g.pan_editorloadtrack_tbl_load,
+              {{"01_Australia"}, {"02_Malaysia"}, {"03_China"}, {"Kestrel Bay"}}, 3);
     FillTable(g.pan_raceinfo_tbl_info, RaceResultRows(20), 3);
     FillTable(g.pan_results_tbl_results, RaceResultRows(20), 3);
     FillTable(g.pan_history_tbl_history, RaceResultRows(20), 3);
     FillTable(g.pan_news_tbl_results,
-              DriverRows(20, [](int i) { return std::vector<std::string>{TeamOf(i), std::to_string(98 - 4 * i)}; }),
+              DriverRows(20,
+                         [](int i) {
+                             return std::vector<std::string>{TeamOf(i), std::to_string(98 - 4 * i)};
+                         }),
               3);
-    FillTable(g.pan_driverchampionship_tbl_championship_drivers, DriverRows(20, [](int i) {
-                  return std::vector<std::string>{kNations[i % kNations.size()], TeamOf(i),
-                                                  std::to_string(98 - 4 * i)};
-              }),
+    FillTable(g.pan_driverchampionship_tbl_championship_drivers,
+              DriverRows(20,
+                         [](int i) {
+                             return std::vector<std::string>{kNations[i % kNations.size()], TeamOf(i),
+                                                             std::to_string(98 - 4 * i)};
+                         }),
               3);
     FillTable(g.pan_driverchampionship_tbl_championship_teams, TeamRows(), 1);
     FillTable(g.pan_leaderboard_tbl_leaderboard,
-              DriverRows(20, [](int i) { return std::vector<std::string>{kNations[i % kNations.size()], LapTime(i)}; }),
+              DriverRows(20,
+                         [](int i) {
+                             return std::vector<std::string>{kNations[i % kNations.size()], LapTime(i)};
+                         }),
               3);
     FillTable(g.pan_teamprofile_tbl_profile,
               Captioned({{"Wins", {"4", "41"}},
@@ -214,7 +236,8 @@ void FillCombo(toolkit::zim_TComboBox* box, const std::vector<std::string>& item
 
 std::vector<std::string> Stakes() {
     std::vector<std::string> stakes;
-    for (const char* amount : {"50", "100", "250", "500", "750", "1,000", "2,500", "5,000", "10,000", "50,000"})
+    for (const char* amount :
+         {"50", "100", "250", "500", "750", "1,000", "2,500", "5,000", "10,000", "50,000"})
         stakes.push_back(std::string("EUR ") + amount);
     return stakes;
 }
@@ -266,15 +289,17 @@ void ShowPicture(toolkit::zim_TCanvas* canvas, const std::string& path) {
     });
 }
 
+// A relationship picture, scaled into the canvas from its corner.
 void ShowImage(toolkit::zim_TCanvas* canvas, const platform::ImageRef& image) {
     if (!canvas) return;
-    canvas->SetDraw([image] {
+    canvas->SetDraw([canvas, image] {
         platform::SetColor(255, 255, 255);
         platform::SetAlpha(1);
-        if (image) platform::DrawImage(image, 0, 0);
+        if (image) platform::DrawImageRect(image, 0, 0, canvas->gW, canvas->gH);
     });
 }
 
+// A team rating: one small star per whole point.
 void ShowStars(toolkit::zim_TCanvas* canvas, const platform::ImageRef& star, int count) {
     if (!canvas) return;
     canvas->SetDraw([star, count] {
@@ -284,16 +309,53 @@ void ShowStars(toolkit::zim_TCanvas* canvas, const platform::ImageRef& star, int
     });
 }
 
+// A relationship: ten large stars in grey, the earned ones lit over them.
+void ShowRelationship(toolkit::zim_TCanvas* canvas, const platform::ImageRef& star, int lit) {
+    if (!canvas) return;
+    canvas->SetDraw([star, lit] {
+        if (!star) return;
+        platform::SetAlpha(1);
+        for (int i = 0; i < 10; ++i) {
+            const int grey = i < lit ? 255 : 64;
+            platform::SetColor(grey, grey, grey);
+            platform::DrawImage(star, float(28 * i), 0);
+        }
+    });
+}
+
+// The team picture with the rating captions the game writes over it in the
+// small bitmap font, shadowed.
+void ShowTeamProfilePicture(toolkit::zim_TCanvas* canvas, const std::string& path) {
+    if (!canvas) return;
+    platform::ImageRef picture = core::LoadImageFile(path);
+    platform::BitmapFont& font = core::App().FontSmall;
+    if (!font.IsLoaded()) font.Load("incbin::Inc/eras_small.fmf");
+    canvas->SetDraw([canvas, picture, &font] {
+        platform::SetColor(255, 255, 255);
+        platform::SetAlpha(1);
+        if (picture) platform::DrawImageRect(picture, 1, 1, canvas->gW - 2, canvas->gH - 2);
+        int y = 60;
+        for (const char* key : {"Handling", "Acceleration", "Top Speed"}) {
+            platform::SetColor(0, 0, 0);
+            font.DrawText(support::GetLocaleText(key), 10, float(y));
+            platform::SetColor(255, 255, 255);
+            font.DrawText(support::GetLocaleText(key), 11, float(y + 1));
+            y += 30;
+        }
+    });
+}
+
 void FillCanvases() {
     core::GadgetHandles& g = core::Gadgets();
     const core::Resources& r = core::Res();
     const std::string flag = "Media/Nations/NationIm_192.png";
     const std::string team = "Media/Teams/Team_1.png";
-    for (toolkit::zim_TCanvas* canvas : {g.can_DriverNat1, g.can_DriverNat2, g.can_TeamProfileNat,
-                                         g.can_TrackProfile_Nat})
+    for (toolkit::zim_TCanvas* canvas :
+         {g.can_DriverNat1, g.can_DriverNat2, g.can_TeamProfileNat, g.can_TrackProfile_Nat})
         ShowPicture(canvas, flag);
-    for (toolkit::zim_TCanvas* canvas : {g.can_TeamProfileImg, g.can_NewPlayer_TeamImg, g.can_NewContract_TeamImg})
+    for (toolkit::zim_TCanvas* canvas : {g.can_NewPlayer_TeamImg, g.can_NewContract_TeamImg})
         ShowPicture(canvas, team);
+    ShowTeamProfilePicture(g.can_TeamProfileImg, team);
     ShowImage(g.can_Relations_Boss, r.ImgRelBoss);
     ShowImage(g.can_Relations_PitCrew, r.ImgRelPitCrew);
     ShowImage(g.can_Relations_Fans, r.ImgRelFans);
@@ -304,9 +366,10 @@ void FillCanvases() {
           g.can_NewContract_TeamRating1, g.can_NewContract_TeamRating2, g.can_NewContract_TeamRating3,
           g.can_TeamProfile_TeamRating1, g.can_TeamProfile_TeamRating2, g.can_TeamProfile_TeamRating3})
         ShowStars(canvas, r.ImgStar, stars = stars % 5 + 1);
-    for (toolkit::zim_TCanvas* canvas : {g.can_Relations_BossStars, g.can_Relations_PitCrewStars,
-                                         g.can_Relations_FansStars, g.can_Relations_FriendsStars})
-        ShowStars(canvas, r.ImgStarLarge, stars = stars % 10 + 1);
+    ShowRelationship(g.can_Relations_BossStars, r.ImgStarLarge, 7);
+    ShowRelationship(g.can_Relations_PitCrewStars, r.ImgStarLarge, 4);
+    ShowRelationship(g.can_Relations_FansStars, r.ImgStarLarge, 10);
+    ShowRelationship(g.can_Relations_FriendsStars, r.ImgStarLarge, 0);
 }
 
 // The options as a player who changed a few of them sees them.
@@ -316,15 +379,17 @@ void FillOptions() {
     if (g.pan_options_sld_view) core::SetUpSlider(g.pan_options_sld_view, 1, 5, 3, 1);
     if (g.pan_options_sld_volumefx) core::SetUpSlider(g.pan_options_sld_volumefx, 0, 10, 7, 1);
     if (g.pan_options_sld_volumemusic) core::SetUpSlider(g.pan_options_sld_volumemusic, 0, 10, 10, 1);
-    for (toolkit::zim_TCheckBox* box : {g.pan_options_chk_radio, g.pan_options_chk_map, g.pan_options_chk_fuel,
-                                        g.pan_options_chk_tyres, g.pan_editortrackmap_chk_map})
+    for (toolkit::zim_TCheckBox* box :
+         {g.pan_options_chk_radio, g.pan_options_chk_map, g.pan_options_chk_fuel, g.pan_options_chk_tyres,
+          g.pan_editortrackmap_chk_map})
         if (box) box->SetState(1);
 }
 
 }  // namespace
 
 void FillLauncherSamples() {
-    auto* language = dynamic_cast<toolkit::zim_TComboBox*>(toolkit::zim_GetGadget("pan_settings/cmb_language"));
+    auto* language =
+        dynamic_cast<toolkit::zim_TComboBox*>(toolkit::zim_GetGadget("pan_settings/cmb_language"));
     std::vector<std::string> languages;
     int current = 0;
     for (const std::string& code : support::GetLocaleLanguages()) {

@@ -78,7 +78,8 @@ std::vector<Shot> GameShots() {
         Plain("screen_racepaused", "screen_racepaused"),
         CareerShot("screen_casino", "screen_casino"),
         CareerShot("screen_blackjack", "screen_blackjack"),
-        WithList(CareerShot("screen_blackjack-stakes", "screen_blackjack"), "pan_blackjackcontrols/cmb_betamount"),
+        WithList(CareerShot("screen_blackjack-stakes", "screen_blackjack"),
+                 "pan_blackjackcontrols/cmb_betamount"),
         CareerShot("screen_roulette", "screen_roulette"),
         CareerShot("screen_slots", "screen_slots"),
     };
@@ -86,7 +87,8 @@ std::vector<Shot> GameShots() {
     help.popups = {"pan_messageboxback", "pan_helpfore"};
     help.alphas = {{"pan_messageboxback", 0.75f}, {"pan_helpfore", 0.75f}};
     shots.push_back(help);
-    Shot edit_name = WithMessageBox(CareerShot("screen_team-editname", "screen_team"), "CMESSAGE_EDITNAME", 1, 1);
+    Shot edit_name =
+        WithMessageBox(CareerShot("screen_team-editname", "screen_team"), "CMESSAGE_EDITNAME", 1, 1);
     // The texts the caller passes are already in the player's language.
     edit_name.message.item = support::GetLocaleText("driver");
     edit_name.message.label1 = support::GetLocaleText("OK");

@@ -16,12 +16,12 @@ struct MessageBoxSample {
 };
 
 struct Shot {
-    std::string file;    // the picture's name, without ".png"
-    std::string screen;  // the skin's screen
-    std::vector<std::string> show, hide;  // gadget name paths
-    std::vector<std::string> popups;      // panels opened as pop-ups, in order
+    std::string file;                                   // the picture's name, without ".png"
+    std::string screen;                                 // the skin's screen
+    std::vector<std::string> show, hide;                // gadget name paths
+    std::vector<std::string> popups;                    // panels opened as pop-ups, in order
     std::vector<std::pair<std::string, float>> alphas;  // panels given the alpha the game gives them
-    std::string open_combo;               // a combo box whose list is open
+    std::string open_combo;                             // a combo box whose list is open
     MessageBoxSample message;
 };
 

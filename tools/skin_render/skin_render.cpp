@@ -98,7 +98,8 @@ bool RenderLauncher(const Arguments& args) {
     const platform::ImageRef logo = core::LoadImageFile("Skin/Graphics/Buttons/LogoKVTA_Small.png");
     const platform::ImageRef flag =
         core::LoadImageFile("Media/Nations/NationIm_" + support::GetLocaleText("NationId") + ".png");
-    auto* language = dynamic_cast<toolkit::zim_TComboBox*>(toolkit::zim_GetGadget("pan_settings/cmb_language"));
+    auto* language =
+        dynamic_cast<toolkit::zim_TComboBox*>(toolkit::zim_GetGadget("pan_settings/cmb_language"));
     skin_render::MoveMouseAway();
     return TakeShots(args, skin_render::LauncherShots(), [&] {
         platform::Cls();
@@ -155,7 +156,8 @@ bool EveryScreenShown() {
 int main(int argc, char** argv) {
     Arguments args;
     if (!ParseArguments(argc, argv, args)) {
-        std::cerr << "usage: skin_render OUTPUT_FOLDER [--data PROGRAM_FOLDER] [--language CODE] [SHOT ...]\n";
+        std::cerr
+            << "usage: skin_render OUTPUT_FOLDER [--data PROGRAM_FOLDER] [--language CODE] [SHOT ...]\n";
         return 2;
     }
     args.output = Absolute(args.output);

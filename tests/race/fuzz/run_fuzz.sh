@@ -12,4 +12,4 @@ clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-reco
 # Seed the corpus with the shipped circuits, so the fuzzer starts from real files.
 cp -n "$source_dir"/data/Inc/Track_*.trk "$work_dir/corpus/" 2>/dev/null || true
 cd "$work_dir"
-./track_file_fuzz -max_total_time="$seconds" -max_len=65536 -rss_limit_mb=2048 -print_final_stats=1 corpus
+./track_file_fuzz -max_total_time="$seconds" -max_len=131072 -rss_limit_mb=2048 -print_final_stats=1 corpus
