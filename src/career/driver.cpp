@@ -2,6 +2,7 @@
 
 #include "career/list_search.hpp"
 #include "career/row_reader.hpp"
+#include "career/row_update.hpp"
 #include "career/team.hpp"
 #include "career/write_back.hpp"
 #include "platform/random.hpp"
@@ -76,15 +77,21 @@ int TDriver::Compare(const TDriver& other) const {
 
 int TDriver::UpdateDb() const {
     support::LogMessage("Update: " + name);
-    const auto number = [](int value) { return std::to_string(value); };
-    support::SharedDatabase().Query(
-        "UPDATE driver SET careerraces = " + number(careerraces) + ", careerpts = " + number(careerpts) +
-        ", championships = " + number(championships) + ", careerwins = " + number(careerwins) +
-        ", careerpoles = " + number(careerpoles) + ", careerpodiums = " + number(careerpodiums) +
-        ", seasonraces = " + number(seasonraces) + ", seasonpts = " + number(seasonpts) +
-        ", seasonwins = " + number(seasonwins) + ", seasonpoles = " + number(seasonpoles) +
-        ", seasonpodiums = " + number(seasonpodiums) + ", qualifyingtime = " + number(qualifyingtime) +
-        ", lastracetime = " + number(lastracetime) + " WHERE id = " + number(id));
+    UpdateRow(support::SharedDatabase(), "driver",
+              {{"careerraces", careerraces},
+               {"careerpts", careerpts},
+               {"championships", championships},
+               {"careerwins", careerwins},
+               {"careerpoles", careerpoles},
+               {"careerpodiums", careerpodiums},
+               {"seasonraces", seasonraces},
+               {"seasonpts", seasonpts},
+               {"seasonwins", seasonwins},
+               {"seasonpoles", seasonpoles},
+               {"seasonpodiums", seasonpodiums},
+               {"qualifyingtime", qualifyingtime},
+               {"lastracetime", lastracetime}},
+              id);
     return 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include "career/list_search.hpp"
 #include "career/row_reader.hpp"
+#include "career/row_update.hpp"
 #include "career/write_back.hpp"
 #include "support/log.hpp"
 #include "support/row_helpers.hpp"
@@ -51,13 +52,18 @@ int TTeam::GetDriverNumber(int driverId) const {
 
 int TTeam::UpdateDb() const {
     support::LogMessage("Update: " + name);
-    const auto number = [](int value) { return std::to_string(value); };
-    support::SharedDatabase().Query(
-        "UPDATE team SET driver1 = " + number(driver1) + ", driver2 = " + number(driver2) +
-        ", championships = " + number(championships) + ", careerwins = " + number(careerwins) +
-        ", careerpoles = " + number(careerpoles) + ", careerlaps = " + number(careerlaps) +
-        ", seasonpts = " + number(seasonpts) + ", seasonwins = " + number(seasonwins) + ", seasonpoles = " +
-        number(seasonpoles) + ", seasonpodiums = " + number(seasonpodiums) + " WHERE id = " + number(id));
+    UpdateRow(support::SharedDatabase(), "team",
+              {{"driver1", driver1},
+               {"driver2", driver2},
+               {"championships", championships},
+               {"careerwins", careerwins},
+               {"careerpoles", careerpoles},
+               {"careerlaps", careerlaps},
+               {"seasonpts", seasonpts},
+               {"seasonwins", seasonwins},
+               {"seasonpoles", seasonpoles},
+               {"seasonpodiums", seasonpodiums}},
+              id);
     return 0;
 }
 

@@ -23,6 +23,13 @@ struct BoxSkin {
               const platform::ImageRef& icon, int icon_y, int icon_width, float mark_x, float mark_y) const;
 };
 
+// The copy that one kind of box keeps.
+template <typename Box>
+BoxSkin& SkinOf() {
+    static BoxSkin skin;
+    return skin;
+}
+
 // A skin file of the current skin folder ("/graphics/menu.png").
 std::string SkinFile(std::string_view name);
 

@@ -9,11 +9,6 @@ namespace toolkit {
 
 namespace {
 
-BoxSkin& Skin() {
-    static BoxSkin skin;
-    return skin;
-}
-
 bool IsItem(const zim_TComboBox& combo, int index) {
     return index == zim_TTable::SELECTED_ROW ? combo.SelectedItem() >= 0
                                              : index >= 0 && index < combo.CountItems();
@@ -22,7 +17,7 @@ bool IsItem(const zim_TComboBox& combo, int index) {
 }  // namespace
 
 void zim_TComboBox::RefreshSkin() {
-    Skin().Load("/graphics/combobox.png", "/graphics/combobox arrow.png");
+    SkinOf<zim_TComboBox>().Load("/graphics/combobox.png", "/graphics/combobox arrow.png");
 }
 
 zim_TComboBox* zim_TComboBox::Create(std::string_view name, std::string_view default_text, int x, int y,
@@ -154,20 +149,17 @@ int zim_TComboBox::SetIcon(int index, platform::ImageRef icon) {
 }
 
 int zim_TComboBox::Open(int x, int y) {
-    gMenu->Activate(x, y);
-    zim_CreateEvent(EVENT_GADGET_OPEN, this, 1, 0, 0, static_cast<zim_TGadget*>(gMenu));
-    return 0;
+    return OpenPopUp(*gMenu, x, y);
 }
 
 int zim_TComboBox::Close() {
-    gMenu->Hide();
-    return gMenu->Deactivate();
+    return ClosePopUp(*gMenu);
 }
 
 int zim_TComboBox::Render(float x, float y) {
     if (gHidden) return 0;
     const float bx = float(int(gX + x)), by = float(int(gY + y));
-    Skin().Draw(*this, bx, by, gText, gIcon, gIconY, gIconWidth, bx + gW - 12, by + gH - 10);
+    SkinOf<zim_TComboBox>().Draw(*this, bx, by, gText, gIcon, gIconY, gIconWidth, bx + gW - 12, by + gH - 10);
     return zim_TGadget::Render(x, y);
 }
 

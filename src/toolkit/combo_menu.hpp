@@ -39,9 +39,8 @@ class zim_TComboMenu : public PopUpPanel {
     int SetExtra(int index, Object extra);
     int SetData(int index, int data);
     int SetIcon(int index, platform::ImageRef icon);
-    // Opens at (x, y) in screen coordinates.
-    int Activate(int x, int y);
-    int Deactivate();
+    int Activate(int x, int y) override;
+    int Deactivate() override;
 
     static zim_TComboMenu* Create(std::string_view name, int x, int y, int width, int height, int item_height,
                                   zim_TComboBox* combo);

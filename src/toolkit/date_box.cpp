@@ -6,17 +6,8 @@
 
 namespace toolkit {
 
-namespace {
-
-BoxSkin& Skin() {
-    static BoxSkin skin;
-    return skin;
-}
-
-}  // namespace
-
 void zim_TDate::RefreshSkin() {
-    Skin().Load("/graphics/combobox.png", "/graphics/combobox arrow.png");
+    SkinOf<zim_TDate>().Load("/graphics/combobox.png", "/graphics/combobox arrow.png");
 }
 
 zim_TDate* zim_TDate::Create(std::string_view name, int x, int y, int w, int h, int first_year, int last_year,
@@ -49,14 +40,11 @@ int zim_TDate::SetDate(int day_number) {
 }
 
 int zim_TDate::Open(int x, int y) {
-    gDatePanel->Activate(x, y);
-    zim_CreateEvent(EVENT_GADGET_OPEN, this, 1, 0, 0, static_cast<zim_TGadget*>(gDatePanel));
-    return 0;
+    return OpenPopUp(*gDatePanel, x, y);
 }
 
 int zim_TDate::Close() {
-    gDatePanel->Hide();
-    return gDatePanel->Deactivate();
+    return ClosePopUp(*gDatePanel);
 }
 
 int zim_TDate::SetRange(int first_year, int last_year) {
@@ -66,7 +54,7 @@ int zim_TDate::SetRange(int first_year, int last_year) {
 int zim_TDate::Render(float x, float y) {
     if (gHidden) return 0;
     const float bx = float(int(gX + x)), by = float(int(gY + y));
-    Skin().Draw(*this, bx, by, gText, nullptr, 0, 0, bx + gW - 12, by + gH - 10);
+    SkinOf<zim_TDate>().Draw(*this, bx, by, gText, nullptr, 0, 0, bx + gW - 12, by + gH - 10);
     return zim_TGadget::Render(x, y);
 }
 

@@ -54,8 +54,8 @@ class zim_TDatePanel : public PopUpPanel {
     int Refresh() override;
 
     int ProcessEvents() override;
-    int Activate(int x, int y);
-    int Deactivate();
+    int Activate(int x, int y) override;
+    int Deactivate() override;
     int SetRange(int first, int last);
     int SelectDay(int day);
     int SelectMonth(int month);

@@ -51,16 +51,23 @@ int zim_TGadget::Update(int x, int y) {
 
 void zim_TGadget::UpdateInput(int x, int y) {
     zim_GUI::NoteUpdated(this);
-    if (gState == MOUSEDOWN_STATE) {
-        if (platform::MouseDown(1)) {
-            UpdateMouseDown(x, y);
-        } else {
-            UpdateMouseRelease(x, y);
-        }
-        return;
-    }
+    if (ContinueHold(x, y)) return;
     if (gHidden) return;
     UpdateChildren(int(x + gX), int(y + gY));
+    SettleHover(x, y);
+}
+
+bool zim_TGadget::ContinueHold(int x, int y) {
+    if (gState != MOUSEDOWN_STATE) return false;
+    if (platform::MouseDown(1)) {
+        UpdateMouseDown(x, y);
+    } else {
+        UpdateMouseRelease(x, y);
+    }
+    return true;
+}
+
+void zim_TGadget::SettleHover(int x, int y) {
     gState = IDLE_STATE;
     if (zim_GUI::ActiveGadget(this) && PointerOver(x, y)) {
         UpdateMouseOver(x, y);

@@ -99,6 +99,12 @@ class zim_TGadget {
     virtual bool PointerOver(int x, int y);
     // Updates the children topmost (last added) first.
     void UpdateChildren(int x, int y);
+    // The first step of the base update: a held gadget follows the button
+    // (held on, or released) and does nothing else. True when it was held.
+    bool ContinueHold(int x, int y);
+    // The last step of the base update: idle, unless the pointer is over it
+    // while nothing else holds the mouse.
+    void SettleHover(int x, int y);
 };
 
 // Every gadget lives as long as the program: they are kept here and handed

@@ -5,6 +5,26 @@
 
 namespace toolkit {
 
+namespace {
+
+// Where a picture of the given size starts on one axis of the frame that
+// begins at origin: 0 at its start, 1 centred, 2 at its end; any other
+// alignment keeps where it is.
+float AlignedStart(int align, int origin, int length, float size, float current) {
+    switch (align) {
+        case 0:
+            return float(origin);
+        case 1:
+            return float(origin + length / 2) - size / 2;
+        case 2:
+            return float(origin + length) - size;
+        default:
+            return current;
+    }
+}
+
+}  // namespace
+
 zim_TImage* zim_TImage::Create(std::string_view name, std::string_view path, int x, int y, int w, int h,
                                int fit, zim_TGadget* parent) {
     zim_TImage* image = NewGadget<zim_TImage>();
@@ -62,32 +82,8 @@ int zim_TImage::Refresh() {
             gW = float(gImage->Width());
             gH = float(gImage->Height());
         }
-        switch (gXAlign) {
-            case 0:
-                gX = float(gOx);
-                break;
-            case 1:
-                gX = float(gOx + gOw / 2) - gW / 2;
-                break;
-            case 2:
-                gX = float(gOx + gOw) - gW;
-                break;
-            default:
-                break;
-        }
-        switch (gYAlign) {
-            case 0:
-                gY = float(gOy);
-                break;
-            case 1:
-                gY = float(gOy + gOh / 2) - gH / 2;
-                break;
-            case 2:
-                gY = float(gOy + gOh) - gH;
-                break;
-            default:
-                break;
-        }
+        gX = AlignedStart(gXAlign, gOx, gOw, gW, gX);
+        gY = AlignedStart(gYAlign, gOy, gOh, gH, gY);
     }
     return 0;
 }

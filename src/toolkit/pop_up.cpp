@@ -41,6 +41,17 @@ void PopUpPanel::DrawBody(const NinePartSkin& skin, float x, float y) const {
     skin.Draw(float(int(gX + x)), float(int(gY + y)), gW, gH);
 }
 
+int PopUpOwner::OpenPopUp(PopUpPanel& panel, int x, int y) {
+    panel.Activate(x, y);
+    zim_CreateEvent(EVENT_GADGET_OPEN, this, 1, 0, 0, static_cast<zim_TGadget*>(&panel));
+    return 0;
+}
+
+int PopUpOwner::ClosePopUp(PopUpPanel& panel) {
+    panel.Hide();
+    return panel.Deactivate();
+}
+
 int PopUpOwner::UpdateMouseOver(int x, int y) {
     zim_GUI::SetCursor(1);
     return zim_TGadget::UpdateMouseOver(x, y);

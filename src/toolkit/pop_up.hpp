@@ -15,6 +15,9 @@ class PopUpPanel : public zim_TGadget {
     int UpdateMouseDown(int x, int y) override;
     // Acts on the events the pop-up's gadgets raised in this update.
     virtual int ProcessEvents() { return 0; }
+    // Opens at (x, y) in screen coordinates.
+    virtual int Activate(int x, int y) = 0;
+    virtual int Deactivate() = 0;
 
   protected:
     // Places the pop-up at (x, y) on the screen, shows it, gives it the
@@ -35,6 +38,10 @@ class PopUpOwner : public zim_TGadget {
 
   protected:
     virtual float PopUpHeight() const = 0;
+    // Opens the box's pop-up at (x, y) and reports GadgetOpen from the box
+    // with the pop-up.
+    int OpenPopUp(PopUpPanel& panel, int x, int y);
+    int ClosePopUp(PopUpPanel& panel);
 };
 
 }  // namespace toolkit

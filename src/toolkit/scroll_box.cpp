@@ -2,7 +2,6 @@
 
 #include "platform/draw.hpp"
 #include "platform/draw_state.hpp"
-#include "platform/input.hpp"
 #include "toolkit/draw_state_stack.hpp"
 #include "toolkit/gui.hpp"
 #include "toolkit/scroll_bar.hpp"
@@ -89,23 +88,12 @@ int zim_TScrollBox::Render(float x, float y) {
 // keeps the events its children raised.
 int zim_TScrollBox::Update(int x, int y) {
     zim_GUI::NoteUpdated(this);
-    if (gState == MOUSEDOWN_STATE) {
-        if (platform::MouseDown(1)) {
-            UpdateMouseDown(x, y);
-        } else {
-            UpdateMouseRelease(x, y);
-        }
-        return 0;
-    }
+    if (ContinueHold(x, y)) return 0;
     if (gHidden) return 0;
     UpdateChildren(int(gX + float(x + gOX)), int(gY + float(y + gOY)));
     if (gVScroll) gOY = -gVScroll->GetValue();
     if (gHScroll) gOX = -gHScroll->GetValue();
-    gState = IDLE_STATE;
-    if (zim_GUI::ActiveGadget(this) && PointerOver(x, y)) {
-        UpdateMouseOver(x, y);
-        if (platform::MouseDown(1)) UpdateMouseDown(x, y);
-    }
+    SettleHover(x, y);
     return 0;
 }
 

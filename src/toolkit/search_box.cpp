@@ -6,17 +6,8 @@
 
 namespace toolkit {
 
-namespace {
-
-BoxSkin& Skin() {
-    static BoxSkin skin;
-    return skin;
-}
-
-}  // namespace
-
 void zim_TSearchBox::RefreshSkin() {
-    Skin().Load("/graphics/combobox.png", "/graphics/search.png");
+    SkinOf<zim_TSearchBox>().Load("/graphics/combobox.png", "/graphics/search.png");
 }
 
 zim_TSearchBox* zim_TSearchBox::Create(std::string_view name, int x, int y, int w, int h, int panel_width,
@@ -99,20 +90,18 @@ int zim_TSearchBox::Search(std::string_view text) {
 }
 
 int zim_TSearchBox::Open(int x, int y) {
-    gSearchPanel->Activate(x, y);
-    zim_CreateEvent(EVENT_GADGET_OPEN, this, 1, 0, 0, static_cast<zim_TGadget*>(gSearchPanel));
-    return 0;
+    return OpenPopUp(*gSearchPanel, x, y);
 }
 
 int zim_TSearchBox::Close() {
-    gSearchPanel->Hide();
-    return gSearchPanel->Deactivate();
+    return ClosePopUp(*gSearchPanel);
 }
 
 int zim_TSearchBox::Render(float x, float y) {
     if (gHidden) return 0;
     const float bx = float(int(gX + x)), by = float(int(gY + y));
-    Skin().Draw(*this, bx, by, gText, gIcon, gIconY, gIconWidth, bx + gW - 16, by + (gH - 2) / 2 - 4);
+    SkinOf<zim_TSearchBox>().Draw(*this, bx, by, gText, gIcon, gIconY, gIconWidth, bx + gW - 16,
+                                  by + (gH - 2) / 2 - 4);
     return zim_TGadget::Render(x, y);
 }
 

@@ -73,8 +73,8 @@ class zim_TSearchPanel : public PopUpPanel {
     bool TakeConfirmedText(std::string_view text) override;
 
     int ProcessEvents() override;
-    int Activate(int x, int y);
-    int Deactivate();
+    int Activate(int x, int y) override;
+    int Deactivate() override;
     int SelectItem(std::string_view text, int data, platform::ImageRef image);
 
     static zim_TSearchPanel* Create(std::string_view name, int width, int height, int item_height,

@@ -16,6 +16,7 @@
 #include "platform/files.hpp"
 #include "platform/graphics.hpp"
 #include "platform/input.hpp"
+#include "platform/synthetic_events.hpp"
 #include "support/locale_text.hpp"
 #include "toolkit/gui_functions.hpp"
 
@@ -50,15 +51,7 @@ class GameInterfaceTest : public ::testing::Test {
         core::DiscardEvents();
     }
 
-    static void HitKey(SDL_Scancode scancode) {
-        SDL_Event event{};
-        event.type = SDL_KEYDOWN;
-        event.key.keysym.scancode = scancode;
-        event.key.keysym.sym = SDL_GetKeyFromScancode(scancode);
-        SDL_PushEvent(&event);
-        event.type = SDL_KEYUP;
-        SDL_PushEvent(&event);
-    }
+    static void HitKey(SDL_Scancode scancode) { platform::PushKeyPress(scancode); }
 
     static inline std::string program_folder_;
 };

@@ -7,6 +7,7 @@
 #include "platform/embedded_files.hpp"
 #include "platform/graphics.hpp"
 #include "platform/input.hpp"
+#include "platform/synthetic_events.hpp"
 
 namespace {
 
@@ -20,21 +21,11 @@ class Splash : public ::testing::Test {
     }
     void SetUp() override { platform::UseManualClock(0); }
     void TearDown() override {
-        SDL_Event event{};
-        event.type = SDL_KEYUP;
-        event.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
-        event.key.keysym.sym = SDLK_ESCAPE;
-        SDL_PushEvent(&event);
+        platform::PushKeyEvent(SDL_SCANCODE_ESCAPE, SDLK_ESCAPE, false);
         platform::PollSystem();
         platform::UseRealClock();
     }
-    static void HoldEscape() {
-        SDL_Event event{};
-        event.type = SDL_KEYDOWN;
-        event.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
-        event.key.keysym.sym = SDLK_ESCAPE;
-        SDL_PushEvent(&event);
-    }
+    static void HoldEscape() { platform::PushKeyEvent(SDL_SCANCODE_ESCAPE, SDLK_ESCAPE, true); }
 };
 
 TEST_F(Splash, AMissingPictureIsSkipped) {

@@ -21,6 +21,33 @@ fresh_home() {
   SAVELOC="$HOME_DIR/Documents/Korvanta"
 }
 
+# The start of every script: cleaned up on exit, an 800x600 display, a fresh
+# home folder and the file that takes the game's output.
+begin_run() {
+  trap cleanup EXIT
+  start_display 800x600
+  fresh_home
+  OUTPUT="$HOME_DIR/output.txt"
+}
+
+# Saved settings of a windowed 800x600 run in the given language and debug
+# mode, with any further lines after them.
+write_settings() {
+  mkdir -p "$SAVELOC/Settings"
+  {
+    printf 'screenw=800\r\nscreenh=600\r\nbitdepth=32\r\nhertz=0\r\nfullscreen=0\r\nlanguage=%s\r\ndebug=%s\r\n' "$1" "$2"
+    shift 2
+    [ $# -eq 0 ] || printf '%s\r\n' "$@"
+  } >"$SAVELOC/Settings/Settings.ini"
+}
+
+# Starts the given game in the background and waits for its launcher.
+start_game() {
+  "$1" >"$OUTPUT" 2>&1 &
+  GAME_PID=$!
+  wait_for_window 30 || fail "no launcher window"
+}
+
 cleanup() {
   [ -n "${GAME_PID:-}" ] && kill "$GAME_PID" 2>/dev/null || true
   [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null || true

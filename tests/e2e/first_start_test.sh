@@ -5,14 +5,9 @@
 set -euo pipefail
 game="$1"
 source "$(dirname "$0")/e2e_lib.sh"
-trap cleanup EXIT
-start_display 800x600
-fresh_home
-OUTPUT="$HOME_DIR/output.txt"
+begin_run
 cd /
-"$game" >"$OUTPUT" 2>&1 &
-GAME_PID=$!
-wait_for_window 30 || fail "no launcher window"
+start_game "$game"
 
 for folder in Settings Save Tracks; do
   [ -d "$SAVELOC/$folder" ] || fail "missing $SAVELOC/$folder"

@@ -5,22 +5,15 @@
 set -euo pipefail
 game="$1"
 source "$(dirname "$0")/e2e_lib.sh"
-trap cleanup EXIT
-start_display 800x600
-fresh_home
-mkdir -p "$SAVELOC/Settings"
-printf 'screenw=800\r\nscreenh=600\r\nbitdepth=32\r\nhertz=0\r\nfullscreen=0\r\nlanguage=en\r\ndebug=0\r\n' \
-  >"$SAVELOC/Settings/Settings.ini"
+begin_run
+write_settings en 0
 # A decoy beside the working folder's would-be program.
 mkdir -p "$HOME_DIR/start"
 printf '#!/bin/sh\ntouch "%s/decoy-ran"\n' "$HOME_DIR" >"$HOME_DIR/start/korvanta"
 printf '#!/bin/sh\ntouch "%s/decoy-ran"\n' "$HOME_DIR" >"$HOME_DIR/start/Korvanta.exe"
 chmod +x "$HOME_DIR/start/korvanta" "$HOME_DIR/start/Korvanta.exe"
-OUTPUT="$HOME_DIR/output.txt"
 cd "$HOME_DIR/start"
-"$game" >"$OUTPUT" 2>&1 &
-GAME_PID=$!
-wait_for_window 30 || fail "no launcher window"
+start_game "$game"
 first_window="$WINDOW"
 sleep 0.5
 # The language box, then its first entry (German: the codes come sorted).

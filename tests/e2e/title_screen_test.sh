@@ -6,17 +6,11 @@
 set -euo pipefail
 game="$1"
 source "$(dirname "$0")/e2e_lib.sh"
-trap cleanup EXIT
-start_display 800x600
-fresh_home
-mkdir -p "$SAVELOC/Settings" "$HOME_DIR/Code"
-printf 'screenw=800\r\nscreenh=600\r\nbitdepth=32\r\nhertz=0\r\nfullscreen=0\r\nlanguage=en\r\ndebug=1\r\n' \
-  >"$SAVELOC/Settings/Settings.ini"
-OUTPUT="$HOME_DIR/output.txt"
+begin_run
+write_settings en 1
+mkdir -p "$HOME_DIR/Code"
 cd "$HOME_DIR/Code"
-"$game" >"$OUTPUT" 2>&1 &
-GAME_PID=$!
-wait_for_window 30 || fail "no launcher window"
+start_game "$game"
 sleep 0.5
 xdotool key --window "$WINDOW" Return
 wait_for_output "^AudioDriver: " 30 || fail "the log names no audio driver"

@@ -4,17 +4,10 @@
 set -euo pipefail
 game="$1"
 source "$(dirname "$0")/e2e_lib.sh"
-trap cleanup EXIT
-start_display 800x600
-fresh_home
-mkdir -p "$SAVELOC/Settings"
-printf 'screenw=800\r\nscreenh=600\r\nbitdepth=32\r\nhertz=0\r\nfullscreen=0\r\nlanguage=pt\r\ndebug=0\r\nwritten=before\r\n' \
-  >"$SAVELOC/Settings/Settings.ini"
-OUTPUT="$HOME_DIR/output.txt"
+begin_run
+write_settings pt 0 written=before
 cd /
-"$game" >"$OUTPUT" 2>&1 &
-GAME_PID=$!
-wait_for_window 30 || fail "no launcher window"
+start_game "$game"
 sleep 0.5
 xdotool key --window "$WINDOW" Return
 # The launcher's own file lacks the line the test wrote.

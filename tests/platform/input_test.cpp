@@ -6,6 +6,7 @@
 
 #include "platform/input.hpp"
 #include "platform/key_codes.hpp"
+#include "platform/synthetic_events.hpp"
 
 using namespace platform;
 
@@ -69,11 +70,7 @@ class Events : public ::testing::Test {
     }
 
     static void Key(SDL_Scancode scancode, SDL_Keycode keycode, bool down) {
-        SDL_Event event{};
-        event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-        event.key.keysym.scancode = scancode;
-        event.key.keysym.sym = keycode;
-        SDL_PushEvent(&event);
+        PushKeyEvent(scancode, keycode, down);
     }
     static void Text(const char* utf8) {
         SDL_Event event{};

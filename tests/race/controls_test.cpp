@@ -6,6 +6,7 @@
 
 #include "core/app_state.hpp"
 #include "platform/input.hpp"
+#include "platform/synthetic_events.hpp"
 #include "support/locale_text.hpp"
 
 namespace race {
@@ -74,11 +75,7 @@ class JoystickControls : public ::testing::Test {
         platform::PollSystem();
     }
     static void Key(SDL_Scancode scancode, SDL_Keycode keycode, bool down) {
-        SDL_Event event{};
-        event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-        event.key.keysym.scancode = scancode;
-        event.key.keysym.sym = keycode;
-        SDL_PushEvent(&event);
+        platform::PushKeyEvent(scancode, keycode, down);
         platform::PollSystem();
     }
 

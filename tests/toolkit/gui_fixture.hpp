@@ -17,6 +17,7 @@
 #include "platform/embedded_files.hpp"
 #include "platform/graphics.hpp"
 #include "platform/input.hpp"
+#include "platform/synthetic_events.hpp"
 #include "png_fixture.hpp"
 #include "toolkit/event.hpp"
 #include "toolkit/gadget.hpp"
@@ -95,15 +96,7 @@ class GuiTest : public ::testing::Test {
     static void Press() { Button(true); }
     static void Release() { Button(false); }
 
-    static void HitKey(SDL_Scancode scancode) {
-        SDL_Event event{};
-        event.type = SDL_KEYDOWN;
-        event.key.keysym.scancode = scancode;
-        event.key.keysym.sym = SDL_GetKeyFromScancode(scancode);
-        Push(event);
-        event.type = SDL_KEYUP;
-        Push(event);
-    }
+    static void HitKey(SDL_Scancode scancode) { platform::PushKeyPress(scancode); }
 
     static void Type(const std::string& text) {
         SDL_Event event{};

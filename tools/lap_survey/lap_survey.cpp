@@ -7,10 +7,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "../common/whole_file.hpp"
 #include "racing_line.hpp"
 #include "survey_race.hpp"
 #include "track_rows.hpp"
@@ -39,18 +39,9 @@ void PrintUpdate(const lap_survey::TrackFigures& row) {
                 row.lengthKm, row.laprecord, row.lapholder, row.id);
 }
 
-bool ReadText(const std::string& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    text = buffer.str();
-    return true;
-}
-
 bool RewriteRows(const std::string& path, const std::vector<lap_survey::TrackFigures>& figures) {
     std::string sql;
-    if (!ReadText(path, sql)) {
+    if (!tools::ReadWholeFile(path, sql)) {
         std::fprintf(stderr, "%s: cannot be read\n", path.c_str());
         return false;
     }

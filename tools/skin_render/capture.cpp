@@ -9,6 +9,7 @@
 #include "core/message_box.hpp"
 #include "platform/graphics.hpp"
 #include "platform/input.hpp"
+#include "platform/synthetic_events.hpp"
 #include "png_file.hpp"
 #include "toolkit/combo_box.hpp"
 #include "toolkit/combo_menu.hpp"
@@ -25,16 +26,6 @@ namespace {
 // A first frame lets the gadgets that lay themselves out while drawing
 // (tables and their scroll bars) settle before the picture is taken.
 constexpr int kFramesBeforeShot = 2;
-
-void PushKey(SDL_Scancode scancode) {
-    SDL_Event event{};
-    event.type = SDL_KEYDOWN;
-    event.key.keysym.scancode = scancode;
-    event.key.keysym.sym = SDL_GetKeyFromScancode(scancode);
-    SDL_PushEvent(&event);
-    event.type = SDL_KEYUP;
-    SDL_PushEvent(&event);
-}
 
 bool Problem(const Shot& shot, const std::string& what) {
     std::cerr << shot.file << ": " << what << "\n";
@@ -118,7 +109,7 @@ void TearDown(const Shot& shot, const Visibility& before, const Alphas& alphas) 
 // The game's own message box, answered by Enter after its first frame; the
 // picture is that frame, still on the screen when the box returns.
 void ShowMessageBoxOnce(const MessageBoxSample& m) {
-    PushKey(SDL_SCANCODE_RETURN);
+    platform::PushKeyPress(SDL_SCANCODE_RETURN);
     core::ShowMessageBox(m.key, m.type, m.item, m.label1, m.label2, "", m.withTextField);
 }
 

@@ -6,21 +6,12 @@
 #include <sqlite3.h>
 
 #include <cstdio>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
 
-namespace {
+#include "../common/whole_file.hpp"
 
-bool ReadFile(const char* path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    text = buffer.str();
-    return true;
-}
+namespace {
 
 bool Execute(sqlite3* db, const std::string& sql, const char* source) {
     char* error = nullptr;
@@ -35,7 +26,7 @@ bool BuildInto(const std::string& path, int fileCount, char** files) {
     bool ok = sqlite3_open(path.c_str(), &db) == SQLITE_OK && Execute(db, "BEGIN;", path.c_str());
     for (int i = 0; ok && i < fileCount; ++i) {
         std::string sql;
-        if (!ReadFile(files[i], sql)) {
+        if (!tools::ReadWholeFile(files[i], sql)) {
             std::cerr << files[i] << ": cannot be read\n";
             ok = false;
         } else {
