@@ -46,6 +46,14 @@ bool Cross(Pt a, Pt b, Pt c, Pt d) {
                .intercept == 1;
 }
 
+std::size_t Nearest(const std::vector<Pt>& points, Pt p) {
+    std::size_t best = 0;
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        if (Dist(p, points[i]) < Dist(p, points[best])) best = i;
+    }
+    return best;
+}
+
 template <typename Point>
 std::vector<Pt> Points(const std::vector<Point>& list) {
     std::vector<Pt> points;
@@ -153,13 +161,8 @@ class Circuit {
     }
     double LapLength() const { return RacingDistances().back() + Dist(racing.back(), racing.front()); }
 
-    std::size_t NearestRacing(Pt p) const {
-        std::size_t best = 0;
-        for (std::size_t i = 1; i < racing.size(); ++i) {
-            if (Dist(p, racing[i]) < Dist(p, racing[best])) best = i;
-        }
-        return best;
-    }
+    std::size_t NearestRacing(Pt p) const { return Nearest(racing, p); }
+    std::size_t NearestPit(Pt p) const { return Nearest(pit, p); }
 
     // Each racing segment i joins point i to the next, the last closing the loop.
     Pt RacingEnd(std::size_t i) const { return racing[(i + 1) % racing.size()]; }
@@ -348,6 +351,41 @@ TEST_P(BuiltInCircuit, TimingLinesSpanTheTrackInDrivingOrder) {
         << "racing waypoint 1 just after line 1";
 }
 
+// A car pulls out of its bay straight along the lane before it turns for the
+// exit. Whichever way it takes from there, it must cross line 1 exactly once
+// on its way back to the track, or its lap is lost.
+TEST_P(BuiltInCircuit, EveryCarLeavingABayCrossesLineOneOnce) {
+    const Circuit& c = circuit();
+    const auto& one = c.layout.l_waylines.at(0);
+    const Pt a{double(one.x1), double(one.y1)}, b{double(one.x2), double(one.y2)};
+    const auto crossings = [&a, &b](const std::vector<Pt>& path) {
+        int count = 0;
+        for (std::size_t i = 0; i + 1 < path.size(); ++i) count += Cross(a, b, path[i], path[i + 1]);
+        return count;
+    };
+    constexpr double kCarRadius = 16;  // as collisions see a car at rest
+    for (Pt bay : Bays(c, GetParam())) {
+        SCOPED_TRACE("bay at " + std::to_string(int(bay.x)) + "," + std::to_string(int(bay.y)));
+        const std::size_t nearest = c.NearestPit(bay);
+        ASSERT_GT(nearest, 0u);
+        const Pt prev = c.pit[nearest - 1], next = c.pit[nearest];
+        const double length = Dist(prev, next);
+        const Pt along = {(next.x - prev.x) / length, (next.y - prev.y) / length};
+        const Pt across = {-along.y, along.x};
+        const double reach = (c.pit.back().x - bay.x) * along.x + (c.pit.back().y - bay.y) * along.y;
+        for (double side : {-kCarRadius, 0.0, kCarRadius}) {
+            const Pt from = {bay.x + across.x * side, bay.y + across.y * side};
+            const Pt to = {from.x + along.x * reach, from.y + along.y * reach};
+            EXPECT_EQ(crossings({from, to}), 1) << "straight on, " << side << " px across the lane";
+        }
+        for (std::size_t m = nearest; m < c.pit.size(); ++m) {
+            std::vector<Pt> path{bay};
+            path.insert(path.end(), c.pit.begin() + long(m), c.pit.end());
+            EXPECT_EQ(crossings(path), 1) << "across to pit waypoint " << m + 1 << " and on";
+        }
+    }
+}
+
 TEST_P(BuiltInCircuit, PitLaneLeadsFromTheRacingLinePastEveryBayAndBack) {
     const Circuit& c = circuit();
     for (std::size_t i = 0; i + 1 < c.pit.size(); ++i) {
@@ -372,10 +410,7 @@ TEST_P(BuiltInCircuit, PitLaneLeadsFromTheRacingLinePastEveryBayAndBack) {
 
     for (Pt bay : Bays(c, GetParam())) {
         SCOPED_TRACE("bay at " + std::to_string(int(bay.x)) + "," + std::to_string(int(bay.y)));
-        std::size_t nearest = 0;
-        for (std::size_t i = 1; i < c.pit.size(); ++i) {
-            if (Dist(bay, c.pit[i]) < Dist(bay, c.pit[nearest])) nearest = i;
-        }
+        const std::size_t nearest = c.NearestPit(bay);
         const double d = Dist(bay, c.pit[nearest]);
         EXPECT_TRUE(d >= 80 && d <= 150) << d;
         ASSERT_GT(nearest, 0u);

@@ -2,10 +2,9 @@
 // descriptions in tools/circuits/layouts/, with the game's own track writer.
 // Run by hand from the build folder: build_circuits <source folder>.
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 
+#include "../common/whole_file.hpp"
 #include "circuit_builder.hpp"
 #include "race/track_file.hpp"
 
@@ -13,21 +12,12 @@ namespace {
 
 constexpr int kCircuits = 18;
 
-bool ReadText(const std::string& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    text = buffer.str();
-    return true;
-}
-
 bool BuildOne(const std::string& source, int number, const circuits::TileNumbers& tiles) {
     char file[32];
     std::snprintf(file, sizeof file, "track_%02d.txt", number);
     const std::string descriptionPath = source + "/tools/circuits/layouts/" + file;
     std::string text;
-    if (!ReadText(descriptionPath, text)) {
+    if (!tools::ReadWholeFile(descriptionPath, text)) {
         std::fprintf(stderr, "%s: cannot be read\n", descriptionPath.c_str());
         return false;
     }

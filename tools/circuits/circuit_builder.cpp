@@ -165,9 +165,12 @@ void AddTimingLines(CircuitContext& context) {
     const double lineOne = LineOneDistance(context);
     const CentreSample one = context.path.At(context.pitPiece, lineOne - pit.start);
     const Point right = RightOf(one.heading);
-    // Line 1 spans the pit lane beside the main straight as well.
+    // Line 1 reaches across the pit row to the garage wall: a car pulling
+    // out of the bay nearest the line is still level with the bays, well
+    // off the lane's centre, when it passes the line.
+    const double pitSideReach = kCell * 1.5 - kLaneCentre + kGarageWallOffset;
     const Point a = one.p + right * kLineReach;
-    const Point b = one.p - right * 300.0;
+    const Point b = one.p - right * pitSideReach;
     context.layout.l_waylines.push_back({1, Rounded(a.x), Rounded(a.y), Rounded(b.x), Rounded(b.y)});
 
     const double lap = context.path.LapLength();

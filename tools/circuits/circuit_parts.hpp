@@ -8,6 +8,10 @@
 
 namespace circuits {
 
+// The wall behind the garages, from the pit lane's centre: beyond where the
+// bays' cars stand.
+constexpr double kGarageWallOffset = 178;
+
 struct CircuitContext {
     const CircuitDescription& description;
     const TileNumbers& tiles;

@@ -116,8 +116,7 @@ void AddWalls(CircuitContext& context) {
     for (int side : {1, -1}) {
         KeepClearRuns(context, OffsetCourse(context, side), offset - 10, kPitClearance);
     }
-    // Behind the garages, beyond where the bays' cars stand.
-    KeepClearRuns(context, OffsetPitLane(context.pitLine, 178), offset, 170);
+    KeepClearRuns(context, OffsetPitLane(context.pitLine, kGarageWallOffset), offset, 170);
 }
 
 }  // namespace circuits
