@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/system.hpp"
 #include "support/sql_names.hpp"
@@ -33,19 +34,46 @@ std::string TableDefinition(TSQLiter& db, std::string_view table) {
     return lookup.NextRow() ? db.ColumnText(lookup.get(), "sql") : "";
 }
 
+// Every value of every row, as stored, row after row; owned until freed.
+class StoredRows {
+  public:
+    StoredRows(TSQLiter& db, std::string_view table) {
+        Statement rows(db, "SELECT * FROM " + QuotedName(table));
+        columns_ = sqlite3_column_count(rows.get());
+        while (rows.NextRow()) {
+            for (int j = 0; j < columns_; ++j)
+                values_.push_back(sqlite3_value_dup(sqlite3_column_value(rows.get(), j)));
+        }
+    }
+    ~StoredRows() {
+        for (sqlite3_value* value : values_) sqlite3_value_free(value);
+    }
+    StoredRows(const StoredRows&) = delete;
+    StoredRows& operator=(const StoredRows&) = delete;
+
+    int Columns() const { return columns_; }
+    std::size_t Rows() const { return columns_ > 0 ? values_.size() / columns_ : 0; }
+    const sqlite3_value* At(std::size_t row, int column) const { return values_[row * columns_ + column]; }
+
+  private:
+    int columns_ = 0;
+    std::vector<sqlite3_value*> values_;
+};
+
 // Copies every row with its values as they are stored (types and NULLs kept),
-// writing each insert to standard output.
+// writing each insert to standard output. The rows are read in full first:
+// newName may name the table itself, whose scan would then meet its own
+// inserts without end.
 void CopyRows(TSQLiter& db, std::string_view table, std::string_view newName) {
-    Statement rows(db, "SELECT * FROM " + QuotedName(table));
-    const int columns = sqlite3_column_count(rows.get());
+    const StoredRows rows(db, table);
+    const int columns = rows.Columns();
     if (columns == 0) return;
     std::string insert_sql = "INSERT INTO " + QuotedName(newName) + " VALUES(";
     for (int j = 0; j < columns; ++j) insert_sql += j == 0 ? "?" : ",?";
     insert_sql += ")";
     Statement insert(db, insert_sql);
-    while (rows.NextRow()) {
-        for (int j = 0; j < columns; ++j)
-            sqlite3_bind_value(insert.get(), j + 1, sqlite3_column_value(rows.get(), j));
+    for (std::size_t row = 0; row < rows.Rows(); ++row) {
+        for (int j = 0; j < columns; ++j) sqlite3_bind_value(insert.get(), j + 1, rows.At(row, j));
         char* expanded = sqlite3_expanded_sql(insert.get());
         platform::Print(expanded != nullptr ? expanded : insert_sql.c_str());
         sqlite3_free(expanded);

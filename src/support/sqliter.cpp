@@ -160,7 +160,9 @@ std::string TSQLiter::ColumnText(sqlite3_stmt* stmt, std::string_view name) {
 }
 
 int TSQLiter::BindText(sqlite3_stmt* stmt, int index, std::string_view text) {
-    sqlite3_bind_text(stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    // SQLite takes a null pointer for NULL, which an empty view may carry.
+    const char* bytes = text.data() != nullptr ? text.data() : "";
+    sqlite3_bind_text(stmt, index, bytes, static_cast<int>(text.size()), SQLITE_TRANSIENT);
     return 0;
 }
 

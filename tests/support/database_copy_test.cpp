@@ -98,6 +98,18 @@ TEST(DuplicateTable, FindsTheNameInEveryFormOfDefinition) {
     }
 }
 
+TEST(DuplicateTable, OntoAnExistingTableCopiesEachRowOnce) {
+    // Table names are case-blind, so "Team" is team itself: the rows must be
+    // read in full before the first insert, or the copy reads its own inserts.
+    TSQLiter db;
+    db.Open(":memory:");
+    db.Query("CREATE TABLE team(name TEXT); INSERT INTO team VALUES('Falcon'), ('Orbis');");
+    testing::internal::CaptureStdout();
+    DuplicateTable(db, "team", "Team", 1);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(Values(db, "SELECT name FROM team ORDER BY rowid"), "Falcon,Orbis,Falcon,Orbis");
+}
+
 TEST(DuplicateTable, AnnouncesAMissingTable) {
     ::unsetenv("DISPLAY");
     ::unsetenv("WAYLAND_DISPLAY");

@@ -81,6 +81,16 @@ TEST_F(Connection, PreparedStatementsBindTextAndReadColumnsByExactName) {
     db_.Finalize(select);
 }
 
+TEST_F(Connection, BindingAnEmptyTextStoresTextNotNull) {
+    // A view made by default carries no pointer at all; it is still a text.
+    sqlite3_stmt* update = db_.Prepare("UPDATE driver SET nation=? WHERE id=1");
+    db_.BindText(update, 1, std::string_view());
+    EXPECT_EQ(db_.Step(update), kSqliteDone);
+    db_.Finalize(update);
+    db_.Query("SELECT typeof(nation) FROM driver WHERE id=1");
+    EXPECT_EQ(db_.GetValue("typeof(nation)"), "text");
+}
+
 TEST_F(Connection, AFailedPrepareGivesAStatementThatNeverHasRows) {
     sqlite3_stmt* stmt = db_.Prepare("SELECT * FROM nosuchtable");
     EXPECT_EQ(stmt, nullptr);
