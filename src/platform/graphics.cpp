@@ -75,6 +75,21 @@ void StartFrameState() {
     SDL_RenderClear(State().renderer);
 }
 
+// The renderer keeps its clip in screen pixels worked out when it was set,
+// so a change of the game-to-screen scale (the window taking its full-screen
+// size, a new logical size) must set the clip again.
+int ReapplyClipOnResize(void*, SDL_Event* event) {
+    if (event->type == SDL_WINDOWEVENT && event->window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+        detail::ApplyViewport();
+    return 0;
+}
+
+// After the renderer's own watch, which rescales on the same event.
+void WatchResizes() {
+    SDL_DelEventWatch(ReapplyClipOnResize, nullptr);
+    SDL_AddEventWatch(ReapplyClipOnResize, nullptr);
+}
+
 bool CreateWindowRenderer() {
     Screen& s = State();
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
@@ -97,6 +112,7 @@ bool CreateWindowRenderer() {
     }
     s.window_backend = s.backend;
     ++s.generation;
+    WatchResizes();
     return true;
 }
 
@@ -181,6 +197,7 @@ bool OpenWindow(int width, int height, int depth, int hertz, bool fullscreen) {
     s.fullscreen = fullscreen;
     ApplyFullScreen(depth, hertz);
     SDL_RenderSetLogicalSize(s.renderer, width, height);
+    detail::ApplyViewport();
     SDL_ShowWindow(s.window);
     SDL_RaiseWindow(s.window);
     ApplyMouseVisibility();

@@ -60,15 +60,18 @@ void PushChar(int code) {
 void KeyChanged(int code, bool pressed) {
     InputState& s = State();
     if (!ValidKey(code) || code == 0) return;
+    // A held key's repeats are not presses: counting them would make a held
+    // Escape or pause key act again and again.
+    const bool press = pressed && !s.down[code];
     s.down[code] = pressed;
-    if (pressed) ++s.hits[code];
+    if (press) ++s.hits[code];
     const int neutral = NeutralModifier(code);
     if (neutral == 0) return;
     s.side_down[code] = pressed;
     // The sided codes come in pairs from 160: Shift, Control, Alt.
     const int left = KEY_LSHIFT + 2 * (neutral - KEY_SHIFT);
     s.down[neutral] = s.side_down[left] || s.side_down[left + 1];
-    if (pressed) ++s.hits[neutral];
+    if (press) ++s.hits[neutral];
 }
 
 // A window losing the focus never sees the keys go up.

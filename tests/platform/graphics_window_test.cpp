@@ -5,6 +5,7 @@
 
 #include "graphics_canvas.hpp"
 #include "platform/draw.hpp"
+#include "platform/input.hpp"
 #include "platform/render_context.hpp"
 
 using namespace platform;
@@ -64,6 +65,31 @@ TEST(GameWindow, DrawsThroughOpenGLAndKeepsImagesAcrossBackEndsAndFullScreen) {
     EXPECT_FALSE(IsFullScreen());
     draw_and_check("after full screen and back");
     CloseGraphics();
+}
+
+// A full screen the display has no mode for is the desktop's mode scaled
+// from the game's size once the window has taken it; the clip must follow
+// that scale, or drawing stops short of the right and bottom edges. (The
+// software window: Mesa under Xvfb lags a resized OpenGL window's buffer.)
+TEST(GameWindow, FullScreenAtAMissingSizeDrawsToEveryEdge) {
+    if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
+    SetGraphicsDriver(GraphicsBackend::Software);
+    ASSERT_TRUE(OpenWindow(320, 240, 0, 60, false));
+    ASSERT_TRUE(OpenWindow(320, 240, 0, 1, true));
+    for (int i = 0; i < 20; ++i) {
+        PollSystem();
+        SDL_Delay(10);
+    }
+    ResetDrawState();
+    SetClsColor(0, 0, 0);
+    Cls();
+    SetColor(255, 0, 0);
+    DrawRect(0, 0, 320, 240);
+    const Pixmap pixels = ReadBackBuffer(0, 0, 320, 240);
+    for (auto [x, y] : {std::pair{1, 1}, std::pair{318, 1}, std::pair{1, 238}, std::pair{318, 238}})
+        EXPECT_EQ(pixels.ReadPixel(x, y) & 0xffffff, 0xff0000u) << x << "," << y;
+    CloseGraphics();
+    SetGraphicsDriver(GraphicsBackend::OpenGL);
 }
 
 }  // namespace

@@ -94,8 +94,11 @@ TEST_F(Events, HitsCountPressesSinceTheLastTest) {
         Key(SDL_SCANCODE_A, SDLK_a, false);
     }
     Key(SDL_SCANCODE_SPACE, SDLK_SPACE, true);
+    Key(SDL_SCANCODE_ESCAPE, SDLK_ESCAPE, true);
+    Key(SDL_SCANCODE_ESCAPE, SDLK_ESCAPE, true);  // the system's repeat of a held key
     PollSystem();
     EXPECT_EQ(KeyHit(KEY_A), 2);
+    EXPECT_EQ(KeyHit(KEY_ESCAPE), 1);
     EXPECT_EQ(KeyHit(KEY_A), 0);  // the test reset it
     EXPECT_FALSE(KeyDown(KEY_A));
     EXPECT_TRUE(KeyDown(KEY_SPACE));
