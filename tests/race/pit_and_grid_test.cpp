@@ -110,6 +110,36 @@ TEST_F(PitAndGrid, ThePitCrewServesThePlayerByTheirMood) {
     EXPECT_EQ(car.minimumpit, change + 1000);
 }
 
+TEST_F(PitAndGrid, AComputerCarFitsTyresForTheWeatherAndAFreshSetWhenWorn) {
+    struct Case {
+        int raining;
+        int tyretype;
+        double tyrewear, damage, fuel;
+        int fitted;  // the tyre type afterwards
+        bool fresh;  // a new set (wear 100) was fitted
+    };
+    const Case cases[] = {
+        {1, kDryTyres, 90, 0, 90, kWetTyres, true}, {1, kWetTyres, 60, 0, 90, kWetTyres, true},
+        {0, kWetTyres, 90, 0, 90, kDryTyres, true}, {0, kDryTyres, 80, 0, 60, kDryTyres, false},
+        {0, kDryTyres, 74, 0, 60, kDryTyres, true}, {0, kDryTyres, 80, 51, 60, kDryTyres, true},
+        {0, kDryTyres, 80, 0, 49, kDryTyres, true}, {1, kWetTyres, 80, 0, 60, kWetTyres, false},
+    };
+    StartField({2});
+    TCar& car = Car(0);
+    for (const Case& c : cases) {
+        Race().Weather->doingweather = c.raining;
+        car.tyretype = c.tyretype;
+        car.tyrewear = c.tyrewear;
+        car.damage = c.damage;
+        car.fuel = c.fuel;
+        car.ComChooseTyre();
+        EXPECT_EQ(car.tyretype, c.fitted) << c.raining << " " << c.tyretype << " " << c.tyrewear;
+        EXPECT_EQ(car.tyrewear, c.fresh ? 100 : c.tyrewear)
+            << c.raining << " " << c.tyretype << " " << c.tyrewear;
+    }
+    Race().Weather->doingweather = 0;
+}
+
 TEST_F(PitAndGrid, AComputerCarTakesTheFuelItNeedsAndNeverLosesAny) {
     StartField({3});
     TCar& car = Car(0);

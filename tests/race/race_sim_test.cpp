@@ -300,6 +300,28 @@ TEST_F(RaceSim, WornTyresBringEveryCarIntoItsOwnBay) {
     ExpectStopsInOwnBays(watch);
 }
 
+// The player's car, once finished, is driven on by the computer like any
+// other: into its bay, so that the race still comes to rest.
+TEST_F(RaceSim, AFinishedPlayersCarIsDrivenIntoItsBay) {
+    TTrack& track = InstallTestCircuit(kRaceRunning, kRaceLaps);
+    MakeField();
+    StartSession(FieldOfTwenty());
+    BeginRace(track);
+    const TCar::Ref player = TCar::SelectByDriverId(1);
+    bool atRest = false;
+    for (int step = 0; step < kMaxSteps && !atRest; ++step) {
+        core::App().GameTime += kStepMs;
+        platform::AdvanceManualClock(kStepMs);
+        TCar::UpdateAll();
+        // Its driver hands over at the flag, as the player's car does.
+        if (player->RaceIsOver() != 0) player->controller = 1;
+        atRest = TCar::ParadeLapComplete() != 0;
+    }
+    EXPECT_TRUE(atRest) << "the race never came to rest";
+    EXPECT_EQ(player->controller, 1);
+    EXPECT_NE(player->pitstop, 0) << "the player's car is not standing in its bay";
+}
+
 // The built-in circuits with the world database, as the game loads them.
 class CircuitRaces : public RaceSim {
   protected:
