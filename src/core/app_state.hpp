@@ -7,12 +7,13 @@
 
 #include "platform/audio.hpp"
 #include "platform/bitmap_font.hpp"
+#include "support/row_helpers.hpp"
 #include "support/sqliter.hpp"
 
 namespace core {
 
 struct AppState {
-    support::TSQLiter Database;
+    support::TSQLiter& Database = support::ProgramDatabase();
     std::string saveloc;  // the user data folder, ending in a separator
     std::string VersionText = "v1.03";
     int screenw = 0, screenh = 0, bitdepth = 0, fullscreen = 0;

@@ -46,12 +46,13 @@ void SetSharedDatabase(TSQLiter& connection) {
     SharedConnection() = &connection;
 }
 
+TSQLiter& ProgramDatabase() {
+    static TSQLiter connection;
+    return connection;
+}
+
 TSQLiter& SharedDatabase() {
-    if (SharedConnection() == nullptr) {
-        static TSQLiter unopened;
-        return unopened;
-    }
-    return *SharedConnection();
+    return SharedConnection() == nullptr ? ProgramDatabase() : *SharedConnection();
 }
 
 int SelectInt(TSQLiter& db, std::string_view column, std::string_view table, int id) {

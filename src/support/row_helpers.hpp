@@ -8,8 +8,11 @@
 
 namespace support {
 
-// The connection the short forms use: the start-up points it at the
-// program's Database. Until then they use an unopened connection.
+// The program's one connection: the application state's Database is this
+// object, so the short forms and the loaders read whichever file the game
+// has open. Tools and tests may point the short forms at a connection of
+// their own with SetSharedDatabase.
+TSQLiter& ProgramDatabase();
 void SetSharedDatabase(TSQLiter& connection);
 TSQLiter& SharedDatabase();
 
