@@ -4,6 +4,7 @@
 #include "core/event_queue.hpp"
 #include "core/key_value_file.hpp"
 #include "core/resource_loaders.hpp"
+#include "core/run_game.hpp"
 #include "core/settings_file.hpp"
 #include "core/user_interface.hpp"
 #include "platform/clock.hpp"
@@ -185,7 +186,7 @@ void LoadLauncherSkin() {
 
 void RunSettingsLauncher() {
     platform::SetGraphicsDriver(platform::GraphicsBackend::Software);
-    platform::OpenWindow(600, 400, 0, 60, false);
+    OpenLauncherWindow(600, 400);
     LoadLauncherSkin();
     platform::HideMouse();
     platform::SetColor(255, 255, 255);

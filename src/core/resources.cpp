@@ -13,14 +13,24 @@ Resources& Res() {
 
 namespace {
 
+// OpenAL first, else the software mixer; the log line says which, where it
+// plays and why the ones before it were passed over, in the libraries' own
+// words, which stay off the terminal.
 void ChooseAudioDriver() {
     platform::EnableOpenALAudio();
     if (platform::SetAudioDriver("OpenAL")) {
-        support::LogMessage("AudioDriver: OpenAL");
+        support::LogMessage("AudioDriver: OpenAL, playing on " + platform::AudioDriverOutput());
         return;
     }
-    platform::SetAudioDriver(platform::kSoftwareMixerDriver);
-    support::LogMessage(std::string("AudioDriver: ") + platform::kSoftwareMixerDriver);
+    const std::string openal = "OpenAL: " + platform::AudioDriverProblem("OpenAL");
+    if (platform::SetAudioDriver(platform::kSoftwareMixerDriver)) {
+        support::LogMessage(std::string("AudioDriver: ") + platform::kSoftwareMixerDriver +
+                            ", playing on SDL's " + platform::AudioDriverOutput() + " output; " + openal);
+        return;
+    }
+    support::LogMessage("AudioDriver: none, the game plays no sound; " + openal + "; " +
+                        platform::kSoftwareMixerDriver + ": " +
+                        platform::AudioDriverProblem(platform::kSoftwareMixerDriver));
 }
 
 void StartMenuMusic() {

@@ -1,5 +1,8 @@
 #include "core/run_game.hpp"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "core/app_state.hpp"
 #include "core/credits.hpp"
 #include "core/drawing.hpp"
@@ -19,7 +22,9 @@
 #include "platform/graphics.hpp"
 #include "platform/random.hpp"
 #include "platform/system.hpp"
+#include "platform/termination.hpp"
 #include "support/log.hpp"
+#include "support/sqliter.hpp"
 
 namespace core {
 
@@ -33,6 +38,30 @@ constexpr const char* kDefaultSupportPage = "https://korvanta.example/support";
 
 void Run(const std::function<void()>& step) {
     if (step) step();
+}
+
+// One line on standard error and a failed exit: the game cannot be played
+// unseen, so it does not run on without its window.
+[[noreturn]] void EndWithoutWindow(const std::string& line) {
+    std::fprintf(stderr, "%s\n", line.c_str());
+    std::fflush(stderr);
+    std::exit(1);
+}
+
+void RequireDisplay() {
+    std::string why;
+    if (!platform::StartDisplay(why))
+        EndWithoutWindow("Korvanta needs a graphical display (X11 or Wayland): " + why);
+}
+
+// SIGTERM or SIGINT, seen where events are pumped, between frames: every
+// database is closed (a transaction still open is rolled back, and SQLite's
+// journal keeps the file whole) and the log gets its last lines; the process
+// then ends as the signal ends it.
+void EndOnSignal(int signal) {
+    support::LogMessage(std::string("Ended by ") + platform::SignalName(signal));
+    for (support::TSQLiter* connection : support::TSQLiter::Instances()) connection->Close();
+    support::SetLogging(0);
 }
 
 int ReadInt(const std::string& path, const char* key, float min, float max) {
@@ -134,12 +163,21 @@ StartupHooks& Startup() {
 
 void SetGraphics(int mode) {
     const AppState& app = App();
-    if (mode == 0) platform::OpenWindow(app.screenw, app.screenh, 0, 60, false);
-    if (mode == 1) platform::OpenWindow(app.screenw, app.screenh, app.bitdepth, 1, true);
+    bool opened = true;
+    if (mode == 0) opened = platform::OpenWindow(app.screenw, app.screenh, 0, 60, false);
+    if (mode == 1) opened = platform::OpenWindow(app.screenw, app.screenh, app.bitdepth, 1, true);
+    if (!opened) EndWithoutWindow("Korvanta could not open its window: " + platform::WindowError());
+}
+
+void OpenLauncherWindow(int width, int height) {
+    if (!platform::OpenWindow(width, height, 0, 60, false))
+        EndWithoutWindow("Korvanta could not open its window: " + platform::WindowError());
 }
 
 void StartUp() {
     AppState& app = App();
+    platform::SetTerminationRoutine(EndOnSignal);
+    RequireDisplay();
     platform::RegisterEmbeddedFiles();
     // The program folder first: the tuning file read next lives there.
     app.StartFolder = EnterProgramFolder();

@@ -19,11 +19,18 @@ struct StartupHooks {
 StartupHooks& Startup();
 
 // Opens the game window at the chosen size: mode 0 a window, 1 full screen
-// at the display's default rate; any other mode does nothing.
+// at the display's default rate; any other mode does nothing. A window that
+// does not open ends the program with a line on standard error and exit
+// status 1.
 void SetGraphics(int mode);
+// The launcher's window, on the same terms.
+void OpenLauncherWindow(int width, int height);
 
-// Everything before the opening splash: the folders, the launcher, the game
-// window with its interface, the resources and the gadget handles.
+// Everything before the opening splash: the display (without one that shows
+// windows the program ends at once with a line on standard error and exit
+// status 1), the folders, the launcher, the game window with its interface,
+// the resources and the gadget handles. From here on SIGTERM and SIGINT end
+// the program with its databases and log closed.
 void StartUp();
 
 // Never returns: ends the process.

@@ -57,7 +57,7 @@ int ShowSplash(std::string_view path, int ms) {
         platform::Flip(true);
         platform::PollSystem();
         if (platform::WindowCloseRequested()) running = false;
-        if (platform::KeyDown(platform::KEY_ESCAPE) || platform::MouseHit(1) > 0 || fade_out <= 0 || !running)
+        if (platform::KeyHeld(platform::KEY_ESCAPE) || platform::MouseHit(1) > 0 || fade_out <= 0 || !running)
             break;
     }
     if (!running) EndProgram();

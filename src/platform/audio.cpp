@@ -47,6 +47,15 @@ std::string AudioDriverName() {
     return CurrentDriver() != nullptr ? CurrentDriver()->Name() : "";
 }
 
+std::string AudioDriverOutput() {
+    return CurrentDriver() != nullptr ? CurrentDriver()->Output() : "";
+}
+
+std::string AudioDriverProblem(std::string_view name) {
+    if (name != "OpenAL" && name != kSoftwareMixerDriver) return "no such driver";
+    return detail::DriverProblem(name);
+}
+
 SoundRef LoadSound(std::string_view path, int flags) {
     auto stream = OpenInput(path);
     if (!stream) return nullptr;

@@ -72,6 +72,13 @@ bool EnableOpenALAudio();
 bool SetAudioDriver(std::string_view name);
 // The current driver's name, empty when none.
 std::string AudioDriverName();
+// Where the current driver plays: OpenAL's device, or the software mixer's
+// SDL output ("alsa", "pulseaudio"); empty when none.
+std::string AudioDriverOutput();
+// Why the named driver could not start (the libraries' own words in it),
+// empty when it started or was never tried. The libraries' error lines go
+// here instead of to the terminal.
+std::string AudioDriverProblem(std::string_view name);
 
 // An Ogg Vorbis file or embedded file ("incbin::"); SOUND_LOOP makes it
 // loop whenever played. nullptr when it cannot be read or decoded.

@@ -23,6 +23,7 @@ class Mixer final : public AudioDriver {
     bool Start();
     const char* Name() const override { return kSoftwareMixerDriver; }
     ChannelRef NewChannel() override;
+    std::string Output() const override { return output_; }
 
     // Guards channel state shared with the audio thread.
     void Lock() const { SDL_LockAudioDevice(device_); }
@@ -35,6 +36,7 @@ class Mixer final : public AudioDriver {
 
     SDL_AudioDeviceID device_ = 0;
     int rate_ = kOutputRate;
+    std::string output_;
     std::vector<std::weak_ptr<MixerChannel>> channels_;
 };
 
@@ -122,8 +124,19 @@ void MixerChannel::MixInto(float* out, int frames, int output_rate) {
     }
 }
 
+// Reason text for a failed start: SDL's words, with what ALSA said.
+std::string Failure(const std::string& what) {
+    const std::string alsa = TakeAlsaMessage();
+    std::string text = what + ": " + SDL_GetError();
+    return alsa.empty() ? text : text + " (ALSA: " + alsa + ")";
+}
+
 bool Mixer::Start() {
-    if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    TakeAlsaMessage();
+    if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        SetDriverProblem(kSoftwareMixerDriver, Failure("SDL's audio does not start"));
+        return false;
+    }
     SDL_AudioSpec wanted{}, obtained{};
     wanted.freq = kOutputRate;
     wanted.format = AUDIO_F32SYS;
@@ -131,8 +144,15 @@ bool Mixer::Start() {
     wanted.samples = 1024;
     wanted.callback = Callback;
     wanted.userdata = this;
+    const char* output = SDL_GetCurrentAudioDriver();
+    output_ = output != nullptr ? output : "";
     device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
-    if (device_ == 0) return false;
+    if (device_ == 0) {
+        SetDriverProblem(kSoftwareMixerDriver, Failure("SDL's " + output_ + " output opens no device"));
+        return false;
+    }
+    TakeAlsaMessage();
+    SetDriverProblem(kSoftwareMixerDriver, "");
     rate_ = obtained.freq;
     SDL_PauseAudioDevice(device_, 0);
     // The audio thread must stop before the program's objects go away.
@@ -169,6 +189,7 @@ void Mixer::Mix(float* out, int frames) {
 AudioDriver* SoftwareMixerDriver() {
     // Kept for the life of the program: the audio thread refers to it.
     static Mixer* mixer = [] {
+        QuietAudioLibraries();
         auto* made = new Mixer;
         if (made->Start()) return made;
         delete made;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 
 #include "platform/audio_driver.hpp"
 
@@ -20,6 +21,7 @@ struct OpenALApi {
     ALCcontext* (*alcCreateContext)(ALCdevice*, const ALCint*);
     void (*alcDestroyContext)(ALCcontext*);
     ALCboolean (*alcMakeContextCurrent)(ALCcontext*);
+    const ALCchar* (*alcGetString)(ALCdevice*, ALCenum);
     void (*alGenSources)(ALsizei, ALuint*);
     void (*alDeleteSources)(ALsizei, const ALuint*);
     void (*alGenBuffers)(ALsizei, ALuint*);
@@ -52,7 +54,8 @@ bool LoadApi(OpenALApi& api) {
            Resolve(api.alcCreateContext, "alcCreateContext") &&
            Resolve(api.alcDestroyContext, "alcDestroyContext") &&
            Resolve(api.alcMakeContextCurrent, "alcMakeContextCurrent") &&
-           Resolve(api.alGenSources, "alGenSources") && Resolve(api.alDeleteSources, "alDeleteSources") &&
+           Resolve(api.alcGetString, "alcGetString") && Resolve(api.alGenSources, "alGenSources") &&
+           Resolve(api.alDeleteSources, "alDeleteSources") &&
            Resolve(api.alDeleteBuffers, "alDeleteBuffers") && Resolve(api.alGenBuffers, "alGenBuffers") &&
            Resolve(api.alBufferData, "alBufferData") && Resolve(api.alSourcei, "alSourcei") &&
            Resolve(api.alSourcef, "alSourcef") && Resolve(api.alGetSourcei, "alGetSourcei") &&
@@ -66,6 +69,7 @@ class OpenAL final : public AudioDriver {
     bool Start();
     const char* Name() const override { return "OpenAL"; }
     ChannelRef NewChannel() override;
+    std::string Output() const override { return device_name_; }
 
     // The sound's buffer, made on first use.
     ALuint BufferOf(Sound& sound);
@@ -75,6 +79,7 @@ class OpenAL final : public AudioDriver {
   private:
     ALCdevice* device_ = nullptr;
     ALCcontext* context_ = nullptr;
+    std::string device_name_;
 };
 
 class OpenALChannel final : public Channel {
@@ -135,16 +140,37 @@ class OpenALChannel final : public Channel {
     bool cued_ = false;
 };
 
+// Reason text for a failed start, with what ALSA said meanwhile.
+std::string Failure(const std::string& what) {
+    const std::string alsa = TakeAlsaMessage();
+    return alsa.empty() ? what : what + " (ALSA: " + alsa + ")";
+}
+
 bool OpenAL::Start() {
-    if (!LoadApi(api)) return false;
+    if (Library() == nullptr) {
+        SetDriverProblem("OpenAL", "libopenal.so.1 is not installed");
+        return false;
+    }
+    if (!LoadApi(api)) {
+        SetDriverProblem("OpenAL", "libopenal.so.1 lacks an entry point");
+        return false;
+    }
+    TakeAlsaMessage();
     device_ = api.alcOpenDevice(nullptr);
-    if (device_ == nullptr) return false;
+    if (device_ == nullptr) {
+        SetDriverProblem("OpenAL", Failure("no playback device opens"));
+        return false;
+    }
     context_ = api.alcCreateContext(device_, nullptr);
     if (context_ == nullptr || !api.alcMakeContextCurrent(context_)) {
         if (context_ != nullptr) api.alcDestroyContext(context_);
         api.alcCloseDevice(device_);
+        SetDriverProblem("OpenAL", Failure("no context on the playback device"));
         return false;
     }
+    TakeAlsaMessage();
+    SetDriverProblem("OpenAL", "");
+    if (const ALCchar* name = api.alcGetString(device_, ALC_DEVICE_SPECIFIER)) device_name_ = name;
     // The mixing thread must stop before the program's objects go away.
     static OpenAL* started = this;
     std::atexit([] {
@@ -203,6 +229,7 @@ bool OpenALDriverStarted() {
 AudioDriver* OpenALDriver() {
     // Kept for the life of the program: OpenAL's thread refers to it.
     static const bool started = [] {
+        QuietAudioLibraries();
         auto* made = new OpenAL;
         if (made->Start()) {
             StartedDriver() = made;

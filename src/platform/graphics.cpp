@@ -2,8 +2,10 @@
 
 #include <SDL.h>
 
+#include <sys/stat.h>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "platform/draw_state.hpp"
@@ -27,6 +29,7 @@ struct Screen {
     bool mouse_visible = true;
     Uint64 last_flip = 0;
     std::string title = "Korvanta";
+    std::string error;  // why the last OpenWindow failed
 };
 
 // Never destroyed: images held in the program's own statics may release
@@ -97,7 +100,10 @@ bool CreateWindowRenderer() {
     const Uint32 flags = SDL_WINDOW_HIDDEN | (gl ? SDL_WINDOW_OPENGL : 0);
     s.window = SDL_CreateWindow(s.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, s.width,
                                 s.height, flags);
-    if (s.window == nullptr) return false;
+    if (s.window == nullptr) {
+        s.error = std::string("the window: ") + SDL_GetError();
+        return false;
+    }
     if (gl) {
         s.renderer = SDL_CreateRenderer(s.window, FindRenderDriver("opengl"),
                                         SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
@@ -107,6 +113,7 @@ bool CreateWindowRenderer() {
         s.vsync = false;
     }
     if (s.renderer == nullptr) {
+        s.error = std::string(gl ? "the OpenGL renderer: " : "the software renderer: ") + SDL_GetError();
         DestroyWindow();
         return false;
     }
@@ -114,6 +121,22 @@ bool CreateWindowRenderer() {
     ++s.generation;
     WatchResizes();
     return true;
+}
+
+// Full screen is the window manager's to carry out: it moves the window to
+// the display's corner and gives it the display's size. With no window
+// manager (an X server on its own, such as Xvfb) nobody does, yet SDL takes
+// the window for the display's size and scales the picture to that, so the
+// picture was cut off right and bottom and the pointer missed what it
+// pointed at. The window is therefore first given the place and size full
+// screen will give it; a window manager then finds it there already.
+void CoverDisplay(int display, int width, int height) {
+    Screen& s = State();
+    SDL_Rect bounds{};
+    if (SDL_GetDisplayBounds(display, &bounds) != 0) return;
+    if (SDL_GetWindowFlags(s.window) & SDL_WINDOW_FULLSCREEN) SDL_SetWindowFullscreen(s.window, 0);
+    SDL_SetWindowSize(s.window, width > 0 ? width : bounds.w, height > 0 ? height : bounds.h);
+    SDL_SetWindowPosition(s.window, bounds.x, bounds.y);
 }
 
 // Picks the display's exact mode for full screen when there is one;
@@ -126,7 +149,7 @@ void ApplyFullScreen(int depth, int hertz) {
         SDL_SetWindowPosition(s.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
         return;
     }
-    const int display = SDL_GetWindowDisplayIndex(s.window);
+    const int display = std::max(SDL_GetWindowDisplayIndex(s.window), 0);
     for (const DisplayMode& mode : GraphicsModes()) {
         const bool rate_fits = hertz <= 1 || mode.hertz == 0 || mode.hertz == hertz;
         const bool depth_fits = depth == 0 || mode.depth == depth;
@@ -135,12 +158,14 @@ void ApplyFullScreen(int depth, int hertz) {
         wanted.w = mode.width;
         wanted.h = mode.height;
         wanted.refresh_rate = hertz <= 1 ? 0 : hertz;
-        if (SDL_GetClosestDisplayMode(display, &wanted, &closest) != nullptr &&
-            SDL_SetWindowDisplayMode(s.window, &closest) == 0 &&
-            SDL_SetWindowFullscreen(s.window, SDL_WINDOW_FULLSCREEN) == 0)
-            return;
+        if (SDL_GetClosestDisplayMode(display, &wanted, &closest) == nullptr ||
+            SDL_SetWindowDisplayMode(s.window, &closest) != 0)
+            break;
+        CoverDisplay(display, closest.w, closest.h);
+        if (SDL_SetWindowFullscreen(s.window, SDL_WINDOW_FULLSCREEN) == 0) return;
         break;
     }
+    CoverDisplay(display, 0, 0);
     SDL_SetWindowFullscreen(s.window, SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
@@ -180,8 +205,69 @@ std::vector<DisplayMode> GraphicsModes() {
     return modes;
 }
 
+namespace {
+
+bool DisplayOnOwnDriver() {
+    const char* named = std::getenv("SDL_VIDEODRIVER");
+    return named != nullptr && *named != '\0';
+}
+
+bool TryVideoDriver(const char* name, std::string& failure) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, name);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+    failure = SDL_GetError();
+    return false;
+}
+
+bool Set(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value != nullptr && *value != '\0';
+}
+
+// libwayland prints its own complaint when asked to connect with no
+// runtime folder, so Wayland is tried only where a compositor may listen.
+bool WaylandMayListen() {
+    if (Set("WAYLAND_DISPLAY")) return true;
+    if (!Set("XDG_RUNTIME_DIR")) return false;
+    struct stat info {};
+    return ::stat((std::string(std::getenv("XDG_RUNTIME_DIR")) + "/wayland-0").c_str(), &info) == 0;
+}
+
+}  // namespace
+
+bool StartDisplay(std::string& error) {
+    if (DisplayOnOwnDriver()) {
+        if (VideoReady()) return true;
+        error = std::string("SDL_VIDEODRIVER=") + std::getenv("SDL_VIDEODRIVER") +
+                " does not start (SDL: " + SDL_GetError() + ")";
+        return false;
+    }
+    if (SDL_WasInit(SDL_INIT_VIDEO)) {
+        const std::string current = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+        if (current == "x11" || current == "wayland") return true;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    std::string failure;
+    if (TryVideoDriver("x11", failure)) return true;
+    error = Set("DISPLAY") ? std::string("no X display at DISPLAY=") + std::getenv("DISPLAY")
+                           : std::string("DISPLAY is not set");
+    error += " (SDL: " + failure + ")";
+    if (WaylandMayListen()) {
+        if (TryVideoDriver("wayland", failure)) return true;
+        error += "; no Wayland display (SDL: " + failure + ")";
+    } else {
+        error += "; WAYLAND_DISPLAY is not set";
+    }
+    return false;
+}
+
+std::string WindowError() {
+    return State().error;
+}
+
 bool OpenWindow(int width, int height, int depth, int hertz, bool fullscreen) {
     if (width <= 0 || height <= 0) return false;
+    State().error.clear();
     if (!VideoReady()) return OpenOffscreen(width, height);
     Screen& s = State();
     if (s.window == nullptr || s.window_backend != s.backend) {
@@ -210,9 +296,13 @@ bool OpenOffscreen(int width, int height) {
     DestroyWindow();
     Screen& s = State();
     s.surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (s.surface == nullptr) return false;
+    if (s.surface == nullptr) {
+        s.error = std::string("the picture in memory: ") + SDL_GetError();
+        return false;
+    }
     s.renderer = SDL_CreateSoftwareRenderer(s.surface);
     if (s.renderer == nullptr) {
+        s.error = std::string("the software renderer: ") + SDL_GetError();
         DestroyRenderer();
         return false;
     }

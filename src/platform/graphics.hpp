@@ -25,14 +25,22 @@ struct DisplayMode {
     int hertz = 0;  // 0 when the display does not tell
 };
 
+// Starts the video for the game's window: only a driver that shows windows
+// (x11, else wayland), or the one named in SDL_VIDEODRIVER as it is. Left to
+// itself SDL falls back to its offscreen driver, where the game would run
+// unseen. False when none starts, with why in error (SDL's own text in it).
+bool StartDisplay(std::string& error);
+
 // The display's modes, in the display's order; empty without a display.
 std::vector<DisplayMode> GraphicsModes();
 
 // Opens the window, or full screen when fullscreen is set (depth and hertz
 // choose the mode; hertz 1 is the display's default rate). Opening again on
 // the same back end reuses the window, so every loaded image stays valid.
-// Without a display the window is a picture in memory. False on failure.
+// Without a display the window is a picture in memory. False on failure,
+// with why in WindowError() (SDL's own text in it).
 bool OpenWindow(int width, int height, int depth = 0, int hertz = 60, bool fullscreen = false);
+std::string WindowError();
 
 // A picture in memory drawn by the software renderer (no display needed).
 bool OpenOffscreen(int width, int height);

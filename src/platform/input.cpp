@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/key_codes.hpp"
+#include "platform/termination.hpp"
 #include "platform/utf8_decode.hpp"
 
 namespace platform {
@@ -32,11 +33,15 @@ struct InputState {
     std::array<bool, kKeys> down{};
     std::array<int, kKeys> hits{};
     std::array<bool, kKeys> side_down{};  // the sided modifiers, for the neutral codes
+    // Pressed during the current PollSystem, and pressed and released in it:
+    // a tap too quick for one frame, which the frame still sees held.
+    std::array<bool, kKeys> pressed_in_poll{}, tapped{};
     std::array<int, kCharQueue> chars{};
     int char_start = 0, char_count = 0;
     int mouse_x = 0, mouse_y = 0, mouse_z = 0;
     std::array<bool, kMouseButtons> mouse_down{};
     std::array<int, kMouseButtons> mouse_hits{};
+    std::array<bool, kMouseButtons> mouse_pressed_in_poll{}, mouse_tapped{};
     bool close_requested = false;
     Joystick joystick;
 };
@@ -63,8 +68,11 @@ void KeyChanged(int code, bool pressed) {
     // A held key's repeats are not presses: counting them would make a held
     // Escape or pause key act again and again.
     const bool press = pressed && !s.down[code];
+    const bool release = !pressed && s.down[code];
     s.down[code] = pressed;
     if (press) ++s.hits[code];
+    if (press) s.pressed_in_poll[code] = true;
+    if (release && s.pressed_in_poll[code]) s.tapped[code] = true;
     const int neutral = NeutralModifier(code);
     if (neutral == 0) return;
     s.side_down[code] = pressed;
@@ -72,6 +80,19 @@ void KeyChanged(int code, bool pressed) {
     const int left = KEY_LSHIFT + 2 * (neutral - KEY_SHIFT);
     s.down[neutral] = s.side_down[left] || s.side_down[left + 1];
     if (press) ++s.hits[neutral];
+    if (press) s.pressed_in_poll[neutral] = true;
+    if (release && s.pressed_in_poll[neutral]) s.tapped[neutral] = true;
+}
+
+void MouseChanged(int index, bool pressed) {
+    InputState& s = State();
+    const bool release = !pressed && s.mouse_down[index];
+    s.mouse_down[index] = pressed;
+    if (pressed) {
+        ++s.mouse_hits[index];
+        s.mouse_pressed_in_poll[index] = true;
+    }
+    if (release && s.mouse_pressed_in_poll[index]) s.mouse_tapped[index] = true;
 }
 
 // A window losing the focus never sees the keys go up.
@@ -80,6 +101,8 @@ void ReleaseEverything() {
     s.down.fill(false);
     s.side_down.fill(false);
     s.mouse_down.fill(false);
+    s.tapped.fill(false);
+    s.mouse_tapped.fill(false);
 }
 
 int MouseIndex(Uint8 button) {
@@ -148,10 +171,8 @@ void HandleEvent(const SDL_Event& event) {
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-            if (const int index = MouseIndex(event.button.button)) {
-                s.mouse_down[index] = event.type == SDL_MOUSEBUTTONDOWN;
-                if (s.mouse_down[index]) ++s.mouse_hits[index];
-            }
+            if (const int index = MouseIndex(event.button.button))
+                MouseChanged(index, event.type == SDL_MOUSEBUTTONDOWN);
             s.mouse_x = event.button.x;
             s.mouse_y = event.button.y;
             break;
@@ -181,6 +202,14 @@ void HandleEvent(const SDL_Event& event) {
 }  // namespace
 
 void PollSystem() {
+    EndIfTerminationRequested();
+    // Last frame's taps have been seen held for that frame: now they are
+    // released.
+    InputState& s = State();
+    s.pressed_in_poll.fill(false);
+    s.tapped.fill(false);
+    s.mouse_pressed_in_poll.fill(false);
+    s.mouse_tapped.fill(false);
     if (!SDL_WasInit(SDL_INIT_EVENTS) && SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) return;
     SDL_Event event;
     while (SDL_PollEvent(&event)) HandleEvent(event);
@@ -188,6 +217,10 @@ void PollSystem() {
 
 bool KeyDown(int code) {
     return ValidKey(code) && State().down[code];
+}
+
+bool KeyHeld(int code) {
+    return ValidKey(code) && (State().down[code] || State().tapped[code]);
 }
 
 int KeyHit(int code) {
@@ -221,6 +254,11 @@ int MouseZ() {
 
 bool MouseDown(int button) {
     return button > 0 && button < kMouseButtons && State().mouse_down[button];
+}
+
+bool MouseHeld(int button) {
+    return button > 0 && button < kMouseButtons &&
+           (State().mouse_down[button] || State().mouse_tapped[button]);
 }
 
 int MouseHit(int button) {

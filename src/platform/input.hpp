@@ -4,6 +4,16 @@
 //
 // A hit count covers the presses since that key (button) was last tested:
 // testing it returns the count and resets it, and so does a flush.
+//
+// A press and its release that arrive in one PollSystem() (a quick click, a
+// touchpad tap, a tapped key) leave the key (button) up, yet the frame must
+// see it: KeyHeld and MouseHeld read it as held until the next PollSystem()
+// and released from then on, one press and one release. Whatever acts on a
+// press and its release from frame to frame reads these; KeyDown and
+// MouseDown tell the state as it is.
+//
+// PollSystem() is also where a SIGTERM or SIGINT ends the program (see
+// termination.hpp).
 
 namespace platform {
 
@@ -15,6 +25,7 @@ void PollSystem();
 // left/right-neutral Shift (16), Control (17) and Alt (18) follow either
 // side's key.
 bool KeyDown(int code);
+bool KeyHeld(int code);
 int KeyHit(int code);
 // The next typed character (a Unicode code point), 0 when none is waiting.
 // Up to 256 characters wait; more are dropped.
@@ -29,6 +40,7 @@ int MouseY();
 int MouseZ();
 // Buttons: 1 left, 2 right, 3 middle.
 bool MouseDown(int button);
+bool MouseHeld(int button);
 int MouseHit(int button);
 // Forgets pending button hits.
 void FlushMouse();

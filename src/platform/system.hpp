@@ -32,13 +32,14 @@ std::size_t MemoryInUse();
 // An error that nothing in the game handles: RunProgram prints its message
 // to standard error and ends the process with exit code -1.
 class RuntimeError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 [[noreturn]] void ThrowRuntimeError(std::string message);
 
 // Runs the program's entry routine; any error escaping it is written to
-// standard error and ends the process with exit code -1.
+// standard error and ends the process with exit code -1. SIGTERM and SIGINT
+// end it from the start (see termination.hpp).
 int RunProgram(int (*entry)());
 
 }  // namespace platform

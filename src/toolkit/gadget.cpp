@@ -59,7 +59,7 @@ void zim_TGadget::UpdateInput(int x, int y) {
 
 bool zim_TGadget::ContinueHold(int x, int y) {
     if (gState != MOUSEDOWN_STATE) return false;
-    if (platform::MouseDown(1)) {
+    if (platform::MouseHeld(1)) {
         UpdateMouseDown(x, y);
     } else {
         UpdateMouseRelease(x, y);
@@ -71,7 +71,7 @@ void zim_TGadget::SettleHover(int x, int y) {
     gState = IDLE_STATE;
     if (zim_GUI::ActiveGadget(this) && PointerOver(x, y)) {
         UpdateMouseOver(x, y);
-        if (platform::MouseDown(1)) UpdateMouseDown(x, y);
+        if (platform::MouseHeld(1)) UpdateMouseDown(x, y);
     }
 }
 

@@ -9,7 +9,7 @@ namespace toolkit {
 int PopUpPanel::Update(int x, int y) {
     zim_TGadget::Update(x, y);
     ProcessEvents();
-    if (zim_GUI::ActiveGadget(this) && platform::MouseDown(1) && !gHidden) UpdateMouseDown(x, y);
+    if (zim_GUI::ActiveGadget(this) && platform::MouseHeld(1) && !gHidden) UpdateMouseDown(x, y);
     return 0;
 }
 

@@ -236,7 +236,7 @@ int zim_TTextField::Update(int x, int y) {
     if (gHidden && gMode == INPUT_MODE && gState != MOUSEDOWN_STATE) EndEditingSilently();
     zim_TGadget::Update(x, y);
     if (gMode != INPUT_MODE) return 0;
-    if (platform::MouseDown(1)) UpdateMouseDown(x, y);
+    if (platform::MouseHeld(1)) UpdateMouseDown(x, y);
     bool confirmed = false;
     const bool keys_edited = ApplyEditingKeys(confirmed);
     // Characters typed in the frame of Return belong to the confirmed text.
