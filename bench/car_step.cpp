@@ -1,13 +1,19 @@
 // One simulation step of twenty computer cars (TCar::UpdateAll) on the
 // longest built-in circuit, racing from the grid. The field is started again
 // (untimed) whenever the race has come to rest. Needs the build's program
-// folder beside the bench folder (build/data, with the world database); run
-// it from the bench folder.
+// folder (build/data, with the world database), found from any working
+// folder; stops with a message when it or a circuit is missing.
+//
+// BM_UpdateAllTwentyCars runs for a time; BM_TwoThousandSteps runs exactly
+// 2,000 steps from the grid, for instruction counts that compare: under
+// valgrind --tool=callgrind --toggle-collect='race::TCar::UpdateAll()' with
+// --benchmark_filter=TwoThousand, instructions a step = the total / 2,000.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "career/driver.hpp"
 #include "career/team.hpp"
@@ -25,6 +31,8 @@
 #include "support/database_copy.hpp"
 #include "support/row_helpers.hpp"
 
+#include "bench_support.hpp"
+
 namespace {
 
 constexpr int kStepMs = 20;
@@ -40,18 +48,17 @@ float RacingLineLength(const race::TTrack& track) {
     return length;
 }
 
+constexpr int kCareerCircuits = 17;
+constexpr int kCars = 20;
+
 class Session {
   public:
-    bool Open() {
-        // Beside the bench folder; under valgrind the executable is valgrind's,
-        // so the working folder (the bench folder) serves too.
-        const std::filesystem::path data =
-            std::filesystem::path(platform::ExecutablePath()).parent_path().parent_path() / "data";
-        if (!platform::ChangeFolder(data.string() + "/Database/..") && !platform::ChangeFolder("../data"))
-            return false;
+    // Stops the program with a message when anything the step needs is missing.
+    void Open() {
+        bench::EnterProgramFolder({"Database/KVTA.db", "Settings/Engine.ini"});
         platform::RegisterEmbeddedFiles();
         db_ = support::CopyDatabase("Database/KVTA.db", ":memory:");
-        if (!db_) return false;
+        if (!db_) bench::Fail("the world database Database/KVTA.db cannot be read");
         support::SetSharedDatabase(*db_);
         core::App().updatespersecond = 50;
         core::ReadRaceTuning("Settings/Engine.ini");
@@ -59,9 +66,10 @@ class Session {
         core::Options().difficulty = 2;
         career::TTeam::SelectAll();
         career::TDriver::SelectAll();
+        if (!career::TTeam::list || career::TTeam::list->size() * 2 != kCars)
+            bench::Fail("the world database holds no ten teams");
         race::Race().CurrentTrack = race::TTrack::Create();
         circuit_ = LongestCircuit();
-        return circuit_ != 0;
     }
 
     // Twenty cars on the grid, lights out.
@@ -75,8 +83,11 @@ class Session {
                 const auto driver = career::TDriver::GetDriverById(seat == 1 ? team->driver1 : team->driver2);
                 if (driver) race::TCar::Create(0, driver, "");
             }
+        if (!race::TCar::list || race::TCar::list->size() != kCars)
+            bench::Fail("the world's drivers do not fill twenty cars");
         race::TTrack& track = *race::Race().CurrentTrack;
-        track.LoadTrack("", circuit_);
+        if (!track.LoadTrack("", circuit_))
+            bench::Fail("circuit " + std::to_string(circuit_) + " does not load");
         race::PrepareCarsForSession();
         track.mode = race::kModeDriving;
         track.racestatus = race::kRaceRunning;
@@ -98,9 +109,10 @@ class Session {
         int longest = 0;
         float best = 0;
         race::TTrack& track = *race::Race().CurrentTrack;
-        for (int id = 1; id <= 17; ++id) {
-            if (!platform::InputStream::Open("incbin::Inc/Track_" + std::to_string(id) + ".trk")) continue;
-            if (!track.LoadTrack("", id)) continue;
+        for (int id = 1; id <= kCareerCircuits; ++id) {
+            const std::string name = "incbin::Inc/Track_" + std::to_string(id) + ".trk";
+            if (!platform::InputStream::Open(name) || !track.LoadTrack("", id))
+                bench::Fail("the built-in circuit " + name + " is missing or damaged");
             const float length = RacingLineLength(track);
             if (length > best) {
                 best = length;
@@ -116,10 +128,7 @@ class Session {
 
 void BM_UpdateAllTwentyCars(benchmark::State& state) {
     Session session;
-    if (!session.Open()) {
-        state.SkipWithError("no program folder, world database or circuit");
-        return;
-    }
+    session.Open();
     session.Start();
     for (auto _ : state) {
         if (!session.Step()) {
@@ -131,5 +140,20 @@ void BM_UpdateAllTwentyCars(benchmark::State& state) {
     state.SetLabel("circuit " + std::to_string(session.circuit()));
 }
 BENCHMARK(BM_UpdateAllTwentyCars);
+
+// The same steps every run, from the grid: for instruction counts.
+void BM_TwoThousandSteps(benchmark::State& state) {
+    Session session;
+    session.Open();
+    for (auto _ : state) {
+        state.PauseTiming();
+        session.Start();
+        state.ResumeTiming();
+        for (int step = 0; step < 2000; ++step)
+            if (!session.Step()) bench::Fail("the race came to rest within 2,000 steps");
+    }
+    state.SetLabel("circuit " + std::to_string(session.circuit()));
+}
+BENCHMARK(BM_TwoThousandSteps)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -2,7 +2,8 @@
 // tinted particles, 10,000 scaled raindrops) drawn on the OpenGL window at
 // 800x600 with vsync off: once through the platform layer and once by
 // calling SDL's renderer directly, so the layer's cost shows as the ratio.
-// Needs a display (run under Xvfb with DISPLAY set).
+// Needs a display (run under Xvfb with DISPLAY set); stops with a message
+// without one or when the OpenGL window does not open.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -13,6 +14,8 @@
 #include "platform/draw.hpp"
 #include "platform/graphics.hpp"
 #include "platform/render_context.hpp"
+
+#include "bench_support.hpp"
 
 namespace {
 
@@ -71,21 +74,14 @@ const Scene& TheScene() {
     return scene;
 }
 
-bool OpenBenchWindow(benchmark::State& state) {
-    if (std::getenv("DISPLAY") == nullptr) {
-        state.SkipWithError("needs a display");
-        return false;
-    }
+void OpenBenchWindow() {
+    if (std::getenv("DISPLAY") == nullptr) bench::Fail("needs a display: run it under Xvfb with DISPLAY set");
     platform::SetGraphicsDriver(platform::GraphicsBackend::OpenGL);
-    if (!platform::OpenWindow(800, 600)) {
-        state.SkipWithError("no OpenGL window");
-        return false;
-    }
-    return true;
+    if (!platform::OpenWindow(800, 600)) bench::Fail("the OpenGL window at 800x600 does not open");
 }
 
 void PlatformFrame(benchmark::State& state) {
-    if (!OpenBenchWindow(state)) return;
+    OpenBenchWindow();
     using namespace platform;
     const Scene& scene = TheScene();
     std::vector<ImageRef> tiles, objects;
@@ -130,7 +126,7 @@ void PlatformFrame(benchmark::State& state) {
 }
 
 void DirectFrame(benchmark::State& state) {
-    if (!OpenBenchWindow(state)) return;
+    OpenBenchWindow();
     platform::Flip(false);  // vsync off, as for the layer
     SDL_Renderer* renderer = platform::detail::Renderer();
     const Scene& scene = TheScene();

@@ -24,29 +24,34 @@ struct WallHit {
     float y = 0;
 };
 
-// The first wall segment the movement from (x1, y1) to (x2, y2) crosses.
+// The first wall segment (in the order of the list) that the movement from
+// (x1, y1) to (x2, y2) crosses.
 WallHit FirstWallCrossed(const TTrack& track, double x1, double y1, double x2, double y2) {
     const std::vector<TWayPoint>& points = track.l_wallpoints;
     // Circuits hold well over a thousand wall segments and a step moves a car
-    // a few pixels: most segments are ruled out by their bounding boxes.
+    // a few pixels: the grid hands over only the segments of the cells the
+    // movement touches, and their bounding boxes rule out most of those.
     const double left = std::min(x1, x2) - 1;
     const double right = std::max(x1, x2) + 1;
     const double top = std::min(y1, y2) - 1;
     const double bottom = std::max(y1, y2) + 1;
-    for (std::size_t i = 1; i < points.size(); ++i) {
+    WallHit hit;
+    track.Walls().ForEachNear(left, top, right, bottom, [&](std::size_t i) {
         const TWayPoint& a = points[i];
         const TWayPoint& b = points[i - 1];
         if (a.id <= 0 || std::max(a.x, b.x) < left || std::min(a.x, b.x) > right ||
             std::max(a.y, b.y) < top || std::min(a.y, b.y) > bottom) {
-            continue;
+            return false;
         }
-        const TInterceptPoint crossing = GetIntercept(
-            static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2), static_cast<float>(y2),
-            static_cast<float>(points[i].x), static_cast<float>(points[i].y),
-            static_cast<float>(points[i - 1].x), static_cast<float>(points[i - 1].y));
-        if (crossing.intercept == 1) return {true, crossing.x, crossing.y};
-    }
-    return {};
+        const TInterceptPoint crossing =
+            GetIntercept(static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2),
+                         static_cast<float>(y2), static_cast<float>(a.x), static_cast<float>(a.y),
+                         static_cast<float>(b.x), static_cast<float>(b.y));
+        if (crossing.intercept != 1) return false;
+        hit = {true, crossing.x, crossing.y};
+        return true;
+    });
+    return hit;
 }
 
 bool InsideMap(const TTrack& track, double x, double y) {

@@ -95,4 +95,9 @@ void TTrack::UpdateMapOffsets() {
     mapoffsety = empty ? -1 : kMiniMapMargin - kMiniMapCell * lowestRow;
 }
 
+const WallGrid& TTrack::Walls() const {
+    if (!wallGrid_.BuiltFrom(l_wallpoints)) wallGrid_.Build(l_wallpoints);
+    return wallGrid_;
+}
+
 }  // namespace race

@@ -6,6 +6,7 @@
 
 #include "race/tile_set.hpp"
 #include "race/track_layout.hpp"
+#include "race/wall_grid.hpp"
 
 namespace race {
 
@@ -88,6 +89,16 @@ class TTrack : public TrackLayout {
     // The mini map draws 16 pixels a cell and puts the top-left track tile
     // 10 pixels from the screen corner; -1 each when the track level is empty.
     void UpdateMapOffsets();
+
+    // The wall segments by cell, for the collision tests. LoadTrack builds
+    // it; a list that was replaced, grown or shrunk is sorted again on the
+    // next look; whoever moves wall points in place (the circuit editor)
+    // calls RebuildWallGrid after the edit.
+    const WallGrid& Walls() const;
+    void RebuildWallGrid() { wallGrid_.Build(l_wallpoints); }
+
+  private:
+    mutable WallGrid wallGrid_;
 };
 
 }  // namespace race

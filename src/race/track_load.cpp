@@ -43,6 +43,7 @@ bool TTrack::LoadTrack(const std::string& name, int id) {
         return false;
     }
     static_cast<TrackLayout&>(*this) = std::move(*layout);
+    RebuildWallGrid();
     this->id = circuitId;
     support::LogMessage("TrackId:" + std::to_string(id));
 
