@@ -4,10 +4,19 @@
 #include <optional>
 
 #include "platform/graphics.hpp"
+#include "platform/image_codecs.hpp"
 #include "platform/render_context.hpp"
+#include "platform/stream.hpp"
 #include "platform/texture_atlas.hpp"
 
 namespace platform {
+
+// A picture file's bytes and how the image was cut from it.
+struct ImageSource {
+    KeptBytes file;
+    int cell_width, cell_height, first;
+    std::optional<std::uint32_t> mask;  // the mask colour when it was loaded, if masked
+};
 
 namespace {
 
@@ -16,8 +25,7 @@ std::optional<std::uint32_t>& MaskColour() {
     return colour;
 }
 
-void ApplyMask(Pixmap& pixels) {
-    const auto& mask = MaskColour();
+void ApplyMask(Pixmap& pixels, const std::optional<std::uint32_t>& mask) {
     if (!mask) return;
     std::uint32_t* p = pixels.Pixels();
     const std::size_t count = std::size_t(pixels.Width()) * pixels.Height();
@@ -34,6 +42,18 @@ constexpr int kMaxTextureSide = 4096;
 // neighbour's pixels.
 constexpr int kBorder = 1;
 
+// Cuts count cells from the first out of a picture into frames.
+void CutFrames(const Pixmap& pixmap, int cell_width, int cell_height, int first,
+               const std::optional<std::uint32_t>& mask, std::vector<Pixmap>& frames) {
+    const int columns = pixmap.Width() / cell_width;
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        const int cell = first + int(i);
+        frames[i].CopyFrom(pixmap, (cell % columns) * cell_width, (cell / columns) * cell_height, cell_width,
+                           cell_height, 0, 0);
+        ApplyMask(frames[i], mask);
+    }
+}
+
 }  // namespace
 
 void SetMaskColor(int red, int green, int blue) {
@@ -41,9 +61,12 @@ void SetMaskColor(int red, int green, int blue) {
 }
 
 Image::Image(int width, int height, int frames, int flags)
-    : width_(std::max(width, 1)), height_(std::max(height, 1)), flags_(flags) {
-    frames_.reserve(std::max(frames, 1));
-    for (int i = 0; i < std::max(frames, 1); ++i) frames_.emplace_back(width_, height_);
+    : width_(std::max(width, 1)),
+      height_(std::max(height, 1)),
+      flags_(flags),
+      frame_count_(std::max(frames, 1)) {
+    frames_.reserve(frame_count_);
+    for (int i = 0; i < frame_count_; ++i) frames_.emplace_back(width_, height_);
     // Frames in a block that fits a shared texture where they can.
     const int cell_width = width_ + 2 * kBorder, cell_height = height_ + 2 * kBorder;
     columns_ = std::clamp(detail::kAtlasMaxSide / cell_width, 1, Frames());
@@ -53,6 +76,39 @@ Image::Image(int width, int height, int frames, int flags)
 
 Image::~Image() {
     ReleaseTexture();
+}
+
+std::vector<Pixmap> Image::DecodeFrames() const {
+    std::vector<Pixmap> frames;
+    frames.reserve(frame_count_);
+    for (int i = 0; i < frame_count_; ++i) frames.emplace_back(width_, height_);
+    if (source_) {
+        if (const PixmapRef pixmap = DecodePicture(source_->file.bytes))
+            CutFrames(*pixmap, source_->cell_width, source_->cell_height, source_->first, source_->mask,
+                      frames);
+    }
+    return frames;
+}
+
+// Pixels handed out may be changed or held on to: they are never let go again.
+void Image::HoldPixels() const {
+    if (frames_.empty()) frames_ = DecodeFrames();
+    source_.reset();
+}
+
+Pixmap& Image::FramePixels(int frame) {
+    HoldPixels();
+    return frames_[frame];
+}
+
+const Pixmap& Image::FramePixels(int frame) const {
+    HoldPixels();
+    return frames_[frame];
+}
+
+void Image::LetGoOfPixels(std::shared_ptr<const ImageSource> source) {
+    source_ = std::move(source);
+    if (source_) frames_ = {};
 }
 
 void Image::ReleaseTexture() {
@@ -126,9 +182,12 @@ SDL_Texture* Image::Texture() {
     detail::FlushBatch();
     if (!current && !PlaceTexture()) return nullptr;
     const int cell_width = width_ + 2 * kBorder, cell_height = height_ + 2 * kBorder;
+    // Pixels let go of are decoded for the upload only.
+    const std::vector<Pixmap> decoded = frames_.empty() ? DecodeFrames() : std::vector<Pixmap>{};
+    const std::vector<Pixmap>& frames = frames_.empty() ? decoded : frames_;
     Pixmap cell(cell_width, cell_height);
     for (int frame = 0; frame < Frames(); ++frame) {
-        const Pixmap& pixels = frames_[frame];
+        const Pixmap& pixels = frames[frame];
         for (int y = 0; y < cell_height; ++y)
             for (int x = 0; x < cell_width; ++x)
                 cell.WritePixel(x, y,
@@ -139,6 +198,8 @@ SDL_Texture* Image::Texture() {
         SDL_UpdateTexture(texture_, &area, cell.Pixels(), cell_width * 4);
     }
     changed_ = false;
+    // What came from a file is in the texture now and can be decoded again.
+    if (source_) frames_ = {};
     return texture_;
 }
 
@@ -151,11 +212,6 @@ ImageRef LoadImage(const Pixmap& pixmap, int flags) {
     return LoadAnimImage(pixmap, pixmap.Width(), pixmap.Height(), 0, 1, flags);
 }
 
-ImageRef LoadImage(std::string_view path, int flags) {
-    PixmapRef pixmap = LoadPixmap(path);
-    return pixmap ? LoadImage(*pixmap, flags) : nullptr;
-}
-
 ImageRef LoadAnimImage(const Pixmap& pixmap, int cell_width, int cell_height, int first, int count,
                        int flags) {
     if (cell_width <= 0 || cell_height <= 0 || first < 0 || count <= 0) return nullptr;
@@ -163,20 +219,47 @@ ImageRef LoadAnimImage(const Pixmap& pixmap, int cell_width, int cell_height, in
     const int cells = columns * (pixmap.Height() / cell_height);
     if (first + count > cells) return nullptr;
     auto image = std::make_shared<Image>(cell_width, cell_height, count, flags);
-    for (int i = 0; i < count; ++i) {
-        const int cell = first + i;
-        Pixmap& frame = image->FramePixels(i);
-        frame.CopyFrom(pixmap, (cell % columns) * cell_width, (cell / columns) * cell_height, cell_width,
-                       cell_height, 0, 0);
-        if (flags & MASKEDIMAGE) ApplyMask(frame);
-    }
+    std::vector<Pixmap> frames;
+    frames.reserve(count);
+    for (int i = 0; i < count; ++i) frames.emplace_back(cell_width, cell_height);
+    CutFrames(pixmap, cell_width, cell_height, first,
+              (flags & MASKEDIMAGE) ? MaskColour() : std::optional<std::uint32_t>{}, frames);
+    for (int i = 0; i < count; ++i) image->FramePixels(i) = std::move(frames[i]);
     return image;
+}
+
+namespace {
+
+// A picture file cut into cells (the whole picture as one frame when whole),
+// keeping the file's bytes rather than the pixels.
+ImageRef LoadPictureFile(std::string_view path, bool whole, int cell_width, int cell_height, int first,
+                         int count, int flags) {
+    auto stream = OpenInput(path);
+    if (!stream) return nullptr;
+    KeptBytes file = stream->KeepBytes();
+    const PixmapRef pixmap = DecodePicture(file.bytes);
+    if (!pixmap) return nullptr;
+    if (whole) {
+        cell_width = pixmap->Width();
+        cell_height = pixmap->Height();
+    }
+    ImageRef image = LoadAnimImage(*pixmap, cell_width, cell_height, first, count, flags);
+    if (!image) return nullptr;
+    image->LetGoOfPixels(std::make_shared<const ImageSource>(
+        ImageSource{std::move(file), cell_width, cell_height, first,
+                    (flags & MASKEDIMAGE) ? MaskColour() : std::optional<std::uint32_t>{}}));
+    return image;
+}
+
+}  // namespace
+
+ImageRef LoadImage(std::string_view path, int flags) {
+    return LoadPictureFile(path, true, 0, 0, 0, 1, flags);
 }
 
 ImageRef LoadAnimImage(std::string_view path, int cell_width, int cell_height, int first, int count,
                        int flags) {
-    PixmapRef pixmap = LoadPixmap(path);
-    return pixmap ? LoadAnimImage(*pixmap, cell_width, cell_height, first, count, flags) : nullptr;
+    return LoadPictureFile(path, false, cell_width, cell_height, first, count, flags);
 }
 
 Pixmap& LockImage(const ImageRef& image, int frame) {

@@ -1,7 +1,11 @@
 #pragma once
 // Images: pictures with one or more equal frames, drawn through the drawing
-// state. Each image keeps its pixels, so its texture is made again whenever
-// a new renderer replaces the old one (changing back end or window).
+// state. An image made in memory keeps its pixels, so its texture is made
+// again whenever a new renderer replaces the old one (changing back end or
+// window). An image loaded from a picture file keeps only the file's bytes
+// (an embedded file's are in the program already) and decodes them again
+// when its texture is made or its pixels are asked for; from that request on
+// it keeps its pixels like an image made in memory.
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -11,6 +15,8 @@
 struct SDL_Texture;
 
 namespace platform {
+
+struct ImageSource;
 
 // Image flags.
 enum ImageFlags {
@@ -33,7 +39,7 @@ class Image {
 
     int Width() const { return width_; }
     int Height() const { return height_; }
-    int Frames() const { return int(frames_.size()); }
+    int Frames() const { return frame_count_; }
     int Flags() const { return flags_; }
 
     // The point drawn at the drawing position, relative to the top left.
@@ -44,10 +50,16 @@ class Image {
         handle_y_ = y;
     }
 
-    // A frame's pixels. Changes show after MarkChanged.
-    Pixmap& FramePixels(int frame) { return frames_[frame]; }
-    const Pixmap& FramePixels(int frame) const { return frames_[frame]; }
+    // A frame's pixels, decoded again first where they were let go; the
+    // image keeps them from then on. Changes show after MarkChanged.
+    Pixmap& FramePixels(int frame);
+    const Pixmap& FramePixels(int frame) const;
     void MarkChanged() { changed_ = true; }
+
+    // Lets go of the pixels, which the source makes again when needed.
+    void LetGoOfPixels(std::shared_ptr<const ImageSource> source);
+    // Whether the pixels are held now (for tests of the memory kept).
+    bool HoldsPixels() const { return !frames_.empty(); }
 
     // The texture holding every frame (small images share one), made or
     // refreshed for the current renderer; nullptr without one.
@@ -62,11 +74,16 @@ class Image {
   private:
     bool PlaceTexture();
     void ReleaseTexture();
+    // The frames as the source decodes them (blank where it no longer can).
+    std::vector<Pixmap> DecodeFrames() const;
+    void HoldPixels() const;
 
     int width_, height_, flags_;
+    int frame_count_;
     float handle_x_ = 0.0f, handle_y_ = 0.0f;
-    std::vector<Pixmap> frames_;
-    int columns_ = 1;  // frames per row of the texture
+    mutable std::vector<Pixmap> frames_;                 // empty while let go
+    mutable std::shared_ptr<const ImageSource> source_;  // set while the pixels may be let go
+    int columns_ = 1;                                    // frames per row of the texture
     SDL_Texture* texture_ = nullptr;
     bool owns_texture_ = false;  // else a place in a shared texture
     int texture_x_ = 0, texture_y_ = 0, texture_width_ = 1, texture_height_ = 1;

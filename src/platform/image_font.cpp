@@ -20,14 +20,14 @@ FT_Library Library() {
 }
 
 constexpr int kAtlasWidth = 512;
+constexpr int kFirstAtlasHeight = 128;
 
 }  // namespace
 
-ImageFont::ImageFont(std::vector<std::uint8_t> file, int size, bool smooth)
-    : file_(std::move(file)), smooth_(smooth) {
+ImageFont::ImageFont(KeptBytes file, int size, bool smooth) : file_(std::move(file)), smooth_(smooth) {
     FT_Face face = nullptr;
     if (Library() == nullptr || size <= 0 ||
-        FT_New_Memory_Face(Library(), file_.data(), FT_Long(file_.size()), 0, &face) != 0)
+        FT_New_Memory_Face(Library(), file_.bytes.data(), FT_Long(file_.bytes.size()), 0, &face) != 0)
         return;
     if (FT_Set_Pixel_Sizes(face, 0, FT_UInt(size)) != 0) {
         FT_Done_Face(face);
@@ -37,7 +37,6 @@ ImageFont::ImageFont(std::vector<std::uint8_t> file, int size, bool smooth)
     has_kerning_ = FT_HAS_KERNING(face);
     ascender_ = int(std::lround(face->size->metrics.ascender / 64.0));
     height_ = int(std::lround((face->size->metrics.ascender - face->size->metrics.descender) / 64.0));
-    atlas_ = CreateImage(kAtlasWidth, 128, 1, FILTEREDIMAGE);
 }
 
 ImageFont::~ImageFont() {
@@ -58,6 +57,7 @@ const ImageFont::Glyph& ImageFont::GetGlyph(char32_t code) {
     glyph.left = slot->bitmap_left;
     glyph.top = ascender_ - slot->bitmap_top;
     PlaceInAtlas(glyph, int(bitmap.width), int(bitmap.rows));
+    if (glyph.width == 0 || glyph.height == 0) return glyph;
     Pixmap& pixels = atlas_->FramePixels(0);
     for (int y = 0; y < int(bitmap.rows); ++y) {
         const unsigned char* row = bitmap.buffer + y * bitmap.pitch;
@@ -78,12 +78,14 @@ float ImageFont::Kerning(const Glyph& left, const Glyph& right) const {
     return delta.x / 64.0f;
 }
 
-// Glyphs sit on shelves one pixel apart; the atlas doubles its height when
-// a glyph no longer fits.
+// Glyphs sit on shelves one pixel apart; the atlas is made for the first
+// glyph with pixels (a font loaded but never drawn has none) and doubles its
+// height when a glyph no longer fits.
 void ImageFont::PlaceInAtlas(Glyph& glyph, int width, int height) {
     glyph.width = width;
     glyph.height = height;
     if (width == 0 || height == 0) return;
+    if (!atlas_) atlas_ = CreateImage(kAtlasWidth, kFirstAtlasHeight, 1, FILTEREDIMAGE);
     if (shelf_x_ + width + 1 > kAtlasWidth) {
         shelf_y_ += shelf_height_ + 1;
         shelf_x_ = 0;

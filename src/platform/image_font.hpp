@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/image.hpp"
+#include "platform/stream.hpp"
 
 struct FT_FaceRec_;
 
@@ -20,8 +21,9 @@ class ImageFont {
         unsigned index = 0;  // the face's glyph index, for kerning
     };
 
-    // Takes the font file's bytes; Valid() tells whether FreeType read them.
-    ImageFont(std::vector<std::uint8_t> file, int size, bool smooth);
+    // Reads the font file's bytes where they are kept (an embedded file's
+    // are not copied); Valid() tells whether FreeType read them.
+    ImageFont(KeptBytes file, int size, bool smooth);
     ~ImageFont();
     ImageFont(const ImageFont&) = delete;
     ImageFont& operator=(const ImageFont&) = delete;
@@ -34,13 +36,14 @@ class ImageFont {
     const Glyph& GetGlyph(char32_t code);
     // Extra advance between two glyphs.
     float Kerning(const Glyph& left, const Glyph& right) const;
+    // The rendered glyphs; none until the first glyph with pixels.
     const ImageRef& Atlas() const { return atlas_; }
 
   private:
     void PlaceInAtlas(Glyph& glyph, int width, int height);
     void GrowAtlas();
 
-    std::vector<std::uint8_t> file_;
+    KeptBytes file_;
     FT_FaceRec_* face_ = nullptr;
     bool smooth_;
     bool has_kerning_ = false;

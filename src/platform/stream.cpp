@@ -45,6 +45,21 @@ std::unique_ptr<InputStream> InputStream::Open(std::string_view name) {
     return std::unique_ptr<InputStream>(new InputStream(std::move(bytes), {}, parsed.utf8));
 }
 
+KeptBytes InputStream::KeepBytes() {
+    KeptBytes kept;
+    if (owned_.empty()) {
+        kept.bytes = bytes_;  // an embedded file's, or none
+    } else {
+        auto owned = std::make_shared<const std::vector<std::uint8_t>>(std::move(owned_));
+        kept.bytes = *owned;
+        kept.owned = std::move(owned);
+    }
+    owned_.clear();
+    bytes_ = {};
+    position_ = 0;
+    return kept;
+}
+
 std::string InputStream::ReadLine() {
     const char* start = reinterpret_cast<const char*>(bytes_.data()) + position_;
     const std::size_t remaining = bytes_.size() - position_;

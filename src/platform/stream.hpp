@@ -13,6 +13,13 @@
 
 namespace platform {
 
+// Bytes that stay readable for as long as this value lives: an embedded
+// file's own bytes, or a file's bytes taken over from its stream.
+struct KeptBytes {
+    std::shared_ptr<const std::vector<std::uint8_t>> owned;  // empty for an embedded file
+    std::span<const std::uint8_t> bytes;
+};
+
 class InputStream {
 public:
     // Reads a whole file into memory, or refers to an embedded file's bytes.
@@ -35,6 +42,9 @@ public:
 
     // Everything, wherever the stream stands.
     std::span<const std::uint8_t> Bytes() const { return bytes_; }
+    // Everything, kept beyond the stream's life without a copy; the stream
+    // is empty afterwards.
+    KeptBytes KeepBytes();
 
 private:
     InputStream(std::vector<std::uint8_t> owned, std::span<const std::uint8_t> bytes, bool utf8);

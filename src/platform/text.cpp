@@ -27,9 +27,7 @@ ImageFont* StateFont() {
 ImageFontRef LoadImageFont(std::string_view path, int size, int style) {
     auto stream = OpenInput(path);
     if (!stream) return nullptr;
-    const auto bytes = stream->Bytes();
-    auto font = std::make_shared<ImageFont>(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), size,
-                                            (style & SMOOTHFONT) != 0);
+    auto font = std::make_shared<ImageFont>(stream->KeepBytes(), size, (style & SMOOTHFONT) != 0);
     return font->Valid() ? font : nullptr;
 }
 
@@ -43,6 +41,7 @@ void DrawText(ImageFont& font, std::string_view text, float x, float y) {
     // Measuring renders every glyph first, so a changed atlas goes to the
     // renderer once rather than once per new glyph.
     TextWidth(font, text);
+    if (!font.Atlas()) return;  // no glyph with pixels
     Image& atlas = *font.Atlas();
     if (atlas.Texture() == nullptr) return;
     const DrawState& state = detail::CurrentDrawState();

@@ -1,5 +1,6 @@
 #include "platform/texture_atlas.hpp"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/render_context.hpp"
@@ -8,7 +9,12 @@ namespace platform::detail {
 
 namespace {
 
-constexpr int kPageSide = 2048;
+// A renderer's first page is small and each new one twice the side of the
+// one before, up to the largest: a software OpenGL keeps every page whole in
+// memory (16 MiB at 2048), while a menu fills only a corner of one.
+constexpr int kFirstPageSide = 512;
+constexpr int kLargestPageSide = 2048;
+static_assert(kFirstPageSide >= kAtlasMaxSide);
 
 struct Shelf {
     int y, height, used_width;
@@ -16,6 +22,7 @@ struct Shelf {
 
 struct Page {
     SDL_Texture* texture;
+    int side;
     std::vector<Shelf> shelves;
     int used_height = 0;
 };
@@ -36,25 +43,28 @@ PageSet& Pages(bool filtered) {
 }
 
 std::optional<AtlasRegion> PlaceOnPage(Page& page, int width, int height) {
+    const int side = page.side;
     for (Shelf& shelf : page.shelves) {
-        if (height <= shelf.height && shelf.used_width + width <= kPageSide) {
-            AtlasRegion region{page.texture, shelf.used_width, shelf.y, width, height, kPageSide, kPageSide};
+        if (height <= shelf.height && shelf.used_width + width <= side) {
+            AtlasRegion region{page.texture, shelf.used_width, shelf.y, width, height, side, side};
             shelf.used_width += width;
             return region;
         }
     }
-    if (page.used_height + height > kPageSide) return {};
+    if (page.used_height + height > side) return {};
     page.shelves.push_back({page.used_height, height, width});
     page.used_height += height;
-    return AtlasRegion{page.texture, 0, page.shelves.back().y, width, height, kPageSide, kPageSide};
+    return AtlasRegion{page.texture, 0, page.shelves.back().y, width, height, side, side};
 }
 
 std::optional<AtlasRegion> NewPage(PageSet& set, bool filtered, int width, int height) {
-    SDL_Texture* texture = SDL_CreateTexture(Renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                             kPageSide, kPageSide);
+    const int side =
+        set.pages.empty() ? kFirstPageSide : std::min(set.pages.back().side * 2, kLargestPageSide);
+    SDL_Texture* texture =
+        SDL_CreateTexture(Renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, side, side);
     if (texture == nullptr) return {};
     SDL_SetTextureScaleMode(texture, filtered ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-    set.pages.push_back({texture, {}, 0});
+    set.pages.push_back({texture, side, {}, 0});
     return PlaceOnPage(set.pages.back(), width, height);
 }
 

@@ -51,6 +51,11 @@ SoundRef DecodeVorbis(const std::uint8_t* bytes, std::size_t size, bool loop) {
     const int channels = info != nullptr ? info->channels : 0;
     const int rate = info != nullptr ? int(info->rate) : 0;
     std::vector<std::int16_t> samples;
+    // The whole length up front: a vector grown by doubling would hold up to
+    // twice the samples (a menu tune of 24 MiB took 32), and each growth
+    // copies everything decoded so far.
+    const ogg_int64_t frames = ov_pcm_total(&vorbis, -1);
+    if (frames > 0 && channels > 0) samples.reserve(std::size_t(frames) * std::size_t(channels));
     char buffer[16384];
     int section = 0;
     bool damaged = false;
@@ -68,6 +73,7 @@ SoundRef DecodeVorbis(const std::uint8_t* bytes, std::size_t size, bool loop) {
     }
     ov_clear(&vorbis);
     if (damaged || (channels != 1 && channels != 2) || rate <= 0) return nullptr;
+    samples.shrink_to_fit();  // a stream shorter than its header said
     return std::make_shared<Sound>(std::move(samples), channels, rate, loop);
 }
 

@@ -6,6 +6,7 @@
 
 #include "graphics_canvas.hpp"
 #include "platform/embedded_files.hpp"
+#include "platform/image_font.hpp"
 #include "platform/text.hpp"
 
 using namespace platform;
@@ -39,6 +40,19 @@ TEST(TrueTypeFont, MeasuresAtItsPixelSize) {
     EXPECT_LT(TextWidth("\xc3\xa9"), TextWidth("\xc3\x83\xc2\xa9"));
     SetImageFont(nullptr);
     EXPECT_GT(TextWidth("default"), 0);  // the default font stands in
+}
+
+// The interface loads many fonts it never draws: they make no glyph atlas.
+TEST(TrueTypeFont, TheGlyphAtlasIsMadeForTheFirstGlyphWithPixels) {
+    const ImageFontRef font = EmbeddedFont(13);
+    ASSERT_TRUE(font);
+    EXPECT_FALSE(font->Atlas());
+    SetImageFont(font);
+    EXPECT_GT(TextWidth("   "), 0);
+    EXPECT_FALSE(font->Atlas()) << "spaces have no pixels";
+    EXPECT_GT(TextWidth("Ag"), 0);
+    EXPECT_TRUE(font->Atlas());
+    SetImageFont(nullptr);
 }
 
 TEST(TrueTypeFont, FilesThatAreNoFontsGiveNothing) {

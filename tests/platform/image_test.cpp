@@ -108,6 +108,41 @@ TEST_F(Canvas, LoadsEmbeddedPicturesAndMasksOnlyAfterTheMaskColourIsSet) {
     EXPECT_FALSE(LoadImage("incbin::Inc/no_such.png"));
 }
 
+// A picture file's image keeps the file's bytes rather than its pixels, and
+// decodes them again for each new screen and when its pixels are asked for,
+// with the mask colour of the moment it was loaded.
+TEST_F(Canvas, PictureFilesKeepTheirBytesAndDrawOnEveryNewScreen) {
+    static const png_fixture::Bytes strip = png_fixture::Rgba(FourCells());
+    RegisterEmbeddedFile("Inc/test_kept.png", strip.data(), strip.size());
+    SetMaskColor(255, 0, 255);
+    const ImageRef cells = LoadAnimImage("incbin::Inc/test_kept.png", 2, 2, 1, 3, MASKEDIMAGE);
+    const ImageRef whole = LoadImage("incbin::Inc/test_kept.png", 0);
+    ASSERT_TRUE(cells && whole);
+    EXPECT_FALSE(cells->HoldsPixels());
+    EXPECT_FALSE(whole->HoldsPixels());
+    EXPECT_EQ(whole->Width(), 8);
+    SetMaskColor(0, 255, 0);  // later images only
+
+    for (int screen = 0; screen < 2; ++screen) {
+        SCOPED_TRACE(screen == 0 ? "first screen" : "new screen");
+        SetClsColor(0, 0, 90);
+        Cls();
+        for (int frame = 0; frame < 3; ++frame) DrawImage(cells, 10 + frame * 10, 10, frame);
+        DrawImage(whole, 10, 30);
+        EXPECT_EQ(Pixel(10, 10), 0x00ff00u);
+        EXPECT_EQ(Pixel(20, 10), 0x0000ffu);
+        EXPECT_EQ(Pixel(30, 10), 0x00005au) << "magenta was the mask colour at load";
+        EXPECT_EQ(Pixel(16, 30), 0xff00ffu);
+        EXPECT_FALSE(cells->HoldsPixels()) << "the texture holds them";
+        CloseGraphics();
+        ASSERT_TRUE(OpenOffscreen(64, 64));
+    }
+    EXPECT_EQ(cells->FramePixels(0).ReadPixel(1, 1), MakeArgb(0, 255, 0));
+    EXPECT_EQ(cells->FramePixels(2).ReadPixel(0, 0), 0u);
+    EXPECT_TRUE(cells->HoldsPixels()) << "pixels handed out are kept";
+    SetMaskColor(255, 0, 255);
+}
+
 TEST_F(Canvas, StripFramesAreCutInOrderFromTheFirstCell) {
     const ImageRef frames = LoadAnimImage(FourCells(), 2, 2, 1, 3, 0);
     ASSERT_TRUE(frames);
