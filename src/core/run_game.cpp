@@ -54,16 +54,6 @@ void RequireDisplay() {
         EndWithoutWindow("Korvanta needs a graphical display (X11 or Wayland): " + why);
 }
 
-// SIGTERM or SIGINT, seen where events are pumped, between frames: every
-// database is closed (a transaction still open is rolled back, and SQLite's
-// journal keeps the file whole) and the log gets its last lines; the process
-// then ends as the signal ends it.
-void EndOnSignal(int signal) {
-    support::LogMessage(std::string("Ended by ") + platform::SignalName(signal));
-    for (support::TSQLiter* connection : support::TSQLiter::Instances()) connection->Close();
-    support::SetLogging(0);
-}
-
 int ReadInt(const std::string& path, const char* key, float min, float max) {
     return int(LoadFloatVariable(path, key, min, max));
 }
@@ -172,6 +162,12 @@ void SetGraphics(int mode) {
 void OpenLauncherWindow(int width, int height) {
     if (!platform::OpenWindow(width, height, 0, 60, false))
         EndWithoutWindow("Korvanta could not open its window: " + platform::WindowError());
+}
+
+void EndOnSignal(int signal) {
+    support::LogMessage(std::string("Ended by ") + platform::SignalName(signal));
+    for (support::TSQLiter* connection : support::TSQLiter::Instances()) connection->Close();
+    support::SetLogging(0);
 }
 
 void StartUp() {

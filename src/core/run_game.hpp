@@ -26,6 +26,12 @@ void SetGraphics(int mode);
 // The launcher's window, on the same terms.
 void OpenLauncherWindow(int width, int height);
 
+// What SIGTERM and SIGINT run, wherever events are pumped, before the process
+// ends as the signal ends it: every database is closed (a transaction still
+// open is rolled back, and SQLite's journal keeps the file whole) and the log
+// gets its last lines.
+void EndOnSignal(int signal);
+
 // Everything before the opening splash: the display (without one that shows
 // windows the program ends at once with a line on standard error and exit
 // status 1), the folders, the launcher, the game window with its interface,
