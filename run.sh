@@ -4,5 +4,6 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh
 ensure_packages "${BUILD_PACKAGES[@]}"
-build_korvanta -DKORVANTA_TESTS=OFF
+# The game alone: no tests, benchmarks or tools, and warnings never stop it.
+build_korvanta korvanta -DKORVANTA_TESTS=OFF -DKORVANTA_BENCH=OFF -DKORVANTA_TOOLS=OFF -DKORVANTA_WERROR=OFF
 exec ./build/korvanta "$@"

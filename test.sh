@@ -5,7 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh
 ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
-build_korvanta -DKORVANTA_TESTS=ON
+# Everything, and a warning is an error.
+build_korvanta all -DKORVANTA_TESTS=ON -DKORVANTA_BENCH=ON -DKORVANTA_TOOLS=ON -DKORVANTA_WERROR=ON
 
 # One private X server for every test that opens a window.
 source scripts/xvfb.sh

@@ -22,6 +22,7 @@ TEST_PACKAGES=(
   xvfb xauth x11-utils xdotool imagemagick
   python3 python3-pil sox vorbis-tools
   clang libclang-rt-14-dev
+  locales
 )
 
 # Installs whatever of the given packages is missing. As root this runs apt-get;
@@ -48,8 +49,11 @@ ensure_packages() {
   apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# Configures and builds into build/ with the given extra CMake options.
+# Configures build/ with the given extra CMake options and builds TARGET
+# ("all" for everything): build_korvanta TARGET [option...]
 build_korvanta() {
+  local target="$1"
+  shift
   cmake -S . -B build -DCMAKE_BUILD_TYPE=Release "$@"
-  cmake --build build -j"$(nproc)"
+  cmake --build build -j"$(nproc)" --target "$target"
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -47,8 +48,10 @@ inline std::string QueryText(sqlite3* db, const std::string& sql) {
     return rows.empty() || rows[0].empty() ? std::string() : rows[0][0];
 }
 
+// The first column of the first row as a number; no row, NULL or a text
+// without leading digits is 0.
 inline int QueryInt(sqlite3* db, const std::string& sql) {
-    return std::stoi("0" + QueryText(db, sql));
+    return static_cast<int>(std::strtol(QueryText(db, sql).c_str(), nullptr, 10));
 }
 
 // A connection made the program's shared one, with the program-wide lists
