@@ -13,7 +13,7 @@ namespace {
 TEST(EmbeddedFiles, ProgramCarriesEveryIncFileUnchanged) {
     platform::RegisterEmbeddedFiles();
     const std::filesystem::path inc = std::filesystem::path(KORVANTA_SOURCE_DIR) / "data" / "Inc";
-    if (!std::filesystem::exists(inc)) GTEST_SKIP() << "no embedded content yet";
+    ASSERT_TRUE(std::filesystem::is_directory(inc)) << inc << " is missing";
     for (const auto& entry : std::filesystem::directory_iterator(inc)) {
         const std::string name = entry.path().filename().string();
         if (name.front() == '.') continue;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "common/temp_folder.hpp"
 #include "core/credits.hpp"
 #include "core/dispatch.hpp"
 #include "core/menu_loop.hpp"
@@ -52,6 +53,13 @@ TEST_F(MenuLoop, EachFrameRunsTheStepOfTheScreenShowing) {
 }
 
 TEST_F(MenuLoop, RunsUntilTheExitButtonClosesTheDatabase) {
+    // A career open when the player quits.
+    const TempFolder folder;
+    support::TSQLiter& database = core::App().Database;
+    ASSERT_EQ(database.Open(folder / "Career.db", 1), 0);
+    database.Query("CREATE TABLE gamedata (id INTEGER PRIMARY KEY, cash INTEGER);");
+    database.Query("INSERT INTO gamedata VALUES(1, 1000);");
+    ASSERT_NE(database.handle, nullptr);
     core::ClearDispatchRows();
     core::SetExitButton(core::Gadgets().btn_ExitGame);
     int set_ups = 0;
@@ -62,8 +70,15 @@ TEST_F(MenuLoop, RunsUntilTheExitButtonClosesTheDatabase) {
     });
     EXPECT_EQ(core::MainLoop(), 0);
     EXPECT_EQ(set_ups, 1);
+    EXPECT_EQ(database.handle, nullptr) << "the database is still open";
     core::SetTitleScreenSetUp(nullptr);
     core::ClearDispatchRows();
+    // Closed whole: its row is there and nothing holds the file.
+    support::TSQLiter reopened;
+    ASSERT_EQ(reopened.Open(folder / "Career.db", 1), 0);
+    reopened.Query("INSERT INTO gamedata VALUES(2, 5)");
+    reopened.Query("SELECT COUNT(*) AS rows FROM gamedata");
+    EXPECT_EQ(reopened.GetValue("rows"), "2") << "the file is still locked";
 }
 
 }  // namespace

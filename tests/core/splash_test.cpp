@@ -34,7 +34,8 @@ TEST_F(Splash, AMissingPictureIsSkipped) {
 
 TEST_F(Splash, EscapeEndsItAndTheClosingOneFadesTheMusic) {
     platform::RegisterEmbeddedFiles();
-    if (!platform::FindEmbeddedFile("Inc/Splash1.jpg")) GTEST_SKIP() << "no splash pictures yet";
+    for (const char* name : {"Inc/Splash1.jpg", "Inc/Splash2.jpg"})
+        ASSERT_TRUE(platform::FindEmbeddedFile(name)) << "the program carries no " << name;
     core::Options().volmusic = 1.0f;
     HoldEscape();
     EXPECT_EQ(core::ShowSplash("incbin::Inc/Splash1.jpg", 3000), 1);  // one frame, during the fade-in

@@ -41,8 +41,10 @@ TEST(SoundLoading, OggVorbisFromFilesAndEmbeddedFiles) {
     EXPECT_FALSE(LoadSound("no/such/sound.ogg"));
 }
 
-TEST(SoundLoading, WithoutADriverEveryChannelCallIsSilent) {
-    if (!AudioDriverName().empty()) GTEST_SKIP() << "a driver was chosen earlier in this process";
+// A driver once chosen stays for the process: named a death test, this runs
+// before every test that chooses one, also when the whole program runs.
+TEST(SoundLoadingDeathTest, WithoutADriverEveryChannelCallIsSilent) {
+    ASSERT_EQ(AudioDriverName(), "") << "a driver was chosen before this test";
     EXPECT_FALSE(SetAudioDriver("No Such Driver"));
     EXPECT_EQ(AudioDriverName(), "");
     const ChannelRef channel = PlaySound(LoadSound(kTone));

@@ -322,13 +322,17 @@ TEST_F(RaceSim, AFinishedPlayersCarIsDrivenIntoItsBay) {
     EXPECT_NE(player->pitstop, 0) << "the player's car is not standing in its bay";
 }
 
+constexpr int kCareerCircuits = 17;
+constexpr int kTestTrack = 18;
+
 // The built-in circuits with the world database, as the game loads them.
 class CircuitRaces : public RaceSim {
   protected:
     void SetUp() override {
         RaceSim::SetUp();
         const std::string data = std::string(KORVANTA_BINARY_DIR) + "/data";
-        if (!std::filesystem::exists(data + "/Database/KVTA.db")) GTEST_SKIP() << "no world database built";
+        ASSERT_TRUE(std::filesystem::exists(data + "/Database/KVTA.db"))
+            << "the world database " << data << "/Database/KVTA.db is missing";
         platform::RegisterEmbeddedFiles();
         previousFolder_ = platform::CurrentFolder();
         platform::ChangeFolder(data);
@@ -359,30 +363,29 @@ class CircuitRaces : public RaceSim {
         return grid;
     }
 
-    // Races twenty cars on every built career circuit and hands each result
-    // to check; returns how many circuits were raced.
+    // Races twenty cars on every career circuit and hands each result to
+    // check; a circuit that does not load fails the test with its name.
     template <typename Check>
-    int ForEachCareerCircuit(Check check, void (*prepare)() = nullptr) {
-        int raced = 0;
-        for (int id = 1; id <= 17; ++id) {
+    void ForEachCareerCircuit(Check check, void (*prepare)() = nullptr) {
+        for (int id = 1; id <= kCareerCircuits; ++id) {
             SCOPED_TRACE("circuit " + std::to_string(id));
             if (prepare) prepare();
             StartSession(SeatedDrivers());
             if (!LoadCircuit(id)) {
-                std::printf("circuit %d is not built yet: skipped\n", id);
+                ADD_FAILURE() << CircuitFile(id) << " is missing or does not load";
                 continue;
             }
             TTrack& track = *Race().CurrentTrack;
             BeginRace(track);
             const RaceWatch watch = RaceRunner(track).Run();
             check(id, ResultOf(), watch);
-            raced += 1;
         }
-        return raced;
     }
 
+    static std::string CircuitFile(int id) { return "incbin::Inc/Track_" + std::to_string(id) + ".trk"; }
+
     bool LoadCircuit(int id) {
-        if (!platform::InputStream::Open("incbin::Inc/Track_" + std::to_string(id) + ".trk")) return false;
+        if (!platform::InputStream::Open(CircuitFile(id))) return false;
         return Race().CurrentTrack->LoadTrack("", id);
     }
 
@@ -392,19 +395,18 @@ class CircuitRaces : public RaceSim {
 };
 
 TEST_F(CircuitRaces, EveryCareerCircuitIsRacedToTheEnd) {
-    const int raced = ForEachCareerCircuit([](int id, const RaceResult& result, const RaceWatch& watch) {
+    ForEachCareerCircuit([](int id, const RaceResult& result, const RaceWatch& watch) {
         ExpectEveryCarFinished(result);
         ExpectPlausibleLapTimes(result);
         ExpectCleanRace(watch);
         ExpectOnlyDamageStops(watch);
         std::printf("circuit %d: the race came to rest after %d s\n", id, watch.stepsToRest * kStepMs / 1000);
     });
-    if (raced == 0) GTEST_SKIP() << "no career circuit is built yet";
 }
 
 TEST_F(CircuitRaces, WornTyresBringEveryCarIntoItsOwnBayOnEveryCircuit) {
     const core::Tuning shipped = core::RaceTuning();
-    const int raced = ForEachCareerCircuit(
+    ForEachCareerCircuit(
         [&shipped](int, const RaceResult& result, const RaceWatch& watch) {
             ExpectEveryCarFinished(result);
             ExpectPlausibleLapTimes(result);  // no lap is lost in the pit lane
@@ -413,22 +415,21 @@ TEST_F(CircuitRaces, WornTyresBringEveryCarIntoItsOwnBayOnEveryCircuit) {
             core::RaceTuning() = shipped;
         },
         WearTyresFast);
-    if (raced == 0) GTEST_SKIP() << "no career circuit is built yet";
 }
 
 TEST_F(CircuitRaces, EveryCircuitRacesTheSameRaceTwice) {
     std::map<int, RaceResult> first;
     ForEachCareerCircuit(
         [&first](int id, const RaceResult& result, const RaceWatch&) { first[id] = result; });
+    ASSERT_EQ(first.size(), std::size_t(kCareerCircuits));
     ForEachCareerCircuit([&first](int id, const RaceResult& result, const RaceWatch&) {
         EXPECT_EQ(result, first[id]) << "circuit " << id;
     });
-    if (first.empty()) GTEST_SKIP() << "no career circuit is built yet";
 }
 
 TEST_F(CircuitRaces, TheTestTrackIsRacedByOneTeam) {
     StartSession(SeatedDrivers(1));
-    if (!LoadCircuit(18)) GTEST_SKIP() << "the test track is not built yet";
+    ASSERT_TRUE(LoadCircuit(kTestTrack)) << CircuitFile(kTestTrack) << " is missing or does not load";
     TTrack& track = *Race().CurrentTrack;
     BeginRace(track);
     const RaceWatch watch = RaceRunner(track).Run();

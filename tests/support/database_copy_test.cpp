@@ -2,11 +2,25 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "common/temp_folder.hpp"
 
 namespace {
 
 using namespace support;
+
+// How many of this process's open files are the given file.
+int OpenHandlesOf(const std::string& file) {
+    const std::filesystem::path wanted = std::filesystem::canonical(file);
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code error;
+        const std::filesystem::path target = std::filesystem::read_symlink(entry.path(), error);
+        if (!error && target == wanted) ++count;
+    }
+    return count;
+}
 
 std::string Values(TSQLiter& db, const std::string& sql) {
     db.Query(sql);
@@ -53,6 +67,8 @@ TEST(CopyDatabase, IntoAFileClosesItAndGivesNoConnection) {
         world.Query("CREATE TABLE nation(id INTEGER, name TEXT); INSERT INTO nation VALUES(1, 'Velmark');");
     }
     EXPECT_EQ(CopyDatabase(folder + "/KVTA.db", folder + "/Save.db"), nullptr);
+    EXPECT_EQ(OpenHandlesOf(folder + "/Save.db"), 0) << "the copy is still open";
+    EXPECT_EQ(OpenHandlesOf(folder + "/KVTA.db"), 0) << "the source is still open";
     TSQLiter save;
     save.Open(folder + "/Save.db", 1);
     EXPECT_EQ(Values(save, "SELECT name FROM nation"), "Velmark");

@@ -120,7 +120,8 @@ TEST_F(RowHelpers, FloatsAreWrittenWithNineDigitsWhateverTheLocale) {
     const std::string build = "localedef -i de_DE -f UTF-8 '" + locales + "/de_DE.UTF-8' >/dev/null 2>&1";
     if (!std::filesystem::exists(locales + "/de_DE.UTF-8")) (void)std::system(build.c_str());
     ::setenv("LOCPATH", locales.c_str(), 1);
-    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr) GTEST_SKIP() << "no comma locale";
+    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr)
+        GTEST_SKIP() << "the machine lacks localedef or the de_DE locale source (Debian's locales package)";
     char probe[16];
     std::snprintf(probe, sizeof probe, "%.1f", 0.5);
     ASSERT_STREQ(probe, "0,5");
