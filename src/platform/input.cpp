@@ -38,7 +38,13 @@ struct InputState {
     std::array<bool, kKeys> pressed_in_poll{}, tapped{};
     std::array<int, kCharQueue> chars{};
     int char_start = 0, char_count = 0;
-    int mouse_x = 0, mouse_y = 0, mouse_z = 0;
+    int mouse_x = 0, mouse_y = 0, mouse_z = 0;  // as the frame sees the pointer
+    // The pointer as the events leave it, and where the last button event of
+    // a poll happened: the frames that see a press or a release see it where
+    // it happened, not where the pointer went on to in the same poll.
+    int pointer_x = 0, pointer_y = 0;
+    int button_x = 0, button_y = 0;
+    int button_frames = 0;
     std::array<bool, kMouseButtons> mouse_down{};
     std::array<int, kMouseButtons> mouse_hits{};
     std::array<bool, kMouseButtons> mouse_pressed_in_poll{}, mouse_tapped{};
@@ -92,7 +98,11 @@ void MouseChanged(int index, bool pressed) {
         ++s.mouse_hits[index];
         s.mouse_pressed_in_poll[index] = true;
     }
-    if (release && s.mouse_pressed_in_poll[index]) s.mouse_tapped[index] = true;
+    // A tap's press and its release are seen in two frames, both where it
+    // happened.
+    const bool tap = release && s.mouse_pressed_in_poll[index];
+    if (tap) s.mouse_tapped[index] = true;
+    s.button_frames = std::max(s.button_frames, tap ? 2 : 1);
 }
 
 // A window losing the focus never sees the keys go up.
@@ -166,15 +176,15 @@ void HandleEvent(const SDL_Event& event) {
             TypedText(event.text.text);
             break;
         case SDL_MOUSEMOTION:
-            s.mouse_x = event.motion.x;
-            s.mouse_y = event.motion.y;
+            s.pointer_x = event.motion.x;
+            s.pointer_y = event.motion.y;
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
+            s.pointer_x = s.button_x = event.button.x;
+            s.pointer_y = s.button_y = event.button.y;
             if (const int index = MouseIndex(event.button.button))
                 MouseChanged(index, event.type == SDL_MOUSEBUTTONDOWN);
-            s.mouse_x = event.button.x;
-            s.mouse_y = event.button.y;
             break;
         case SDL_MOUSEWHEEL:
             s.mouse_z += event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
@@ -213,6 +223,10 @@ void PollSystem() {
     if (!SDL_WasInit(SDL_INIT_EVENTS) && SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) return;
     SDL_Event event;
     while (SDL_PollEvent(&event)) HandleEvent(event);
+    const bool at_button = s.button_frames > 0;
+    if (at_button) --s.button_frames;
+    s.mouse_x = at_button ? s.button_x : s.pointer_x;
+    s.mouse_y = at_button ? s.button_y : s.pointer_y;
 }
 
 bool KeyDown(int code) {

@@ -52,6 +52,29 @@ TEST_F(QuickPress, AClickWithinOnePollIsHeldForThatFrameThenReleased) {
     EXPECT_FALSE(MouseHeld(1));
 }
 
+// The pointer moving on in the same poll does not move the click: both of
+// the tap's frames see it where it happened, the frame after sees the
+// pointer where it went.
+TEST_F(QuickPress, ATapIsSeenWhereItHappenedThoughThePointerMovesOn) {
+    Button(true);
+    Button(false);  // at (40, 30)
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.x = 300;
+    motion.motion.y = 200;
+    SDL_PushEvent(&motion);
+    PollSystem();
+    EXPECT_TRUE(MouseHeld(1));
+    EXPECT_EQ(MouseX(), 40);
+    EXPECT_EQ(MouseY(), 30);
+    PollSystem();
+    EXPECT_FALSE(MouseHeld(1));
+    EXPECT_EQ(MouseX(), 40);
+    PollSystem();
+    EXPECT_EQ(MouseX(), 300);
+    EXPECT_EQ(MouseY(), 200);
+}
+
 TEST_F(QuickPress, ATappedKeyIsHeldForThatFrameThenReleased) {
     PushKeyPress(SDL_SCANCODE_ESCAPE);
     PushKeyPress(SDL_SCANCODE_LSHIFT);
