@@ -14,23 +14,31 @@ namespace platform {
 // A picture file's bytes and how the image was cut from it.
 struct ImageSource {
     KeptBytes file;
-    int cell_width, cell_height, first;
-    std::optional<std::uint32_t> mask;  // the mask colour when it was loaded, if masked
+    int first;           // the first cell, of the image's size
+    std::uint32_t mask;  // the mask colour when it was loaded (kNoMask: none)
 };
 
 namespace {
+
+// No RGB colour: what masks nothing.
+constexpr std::uint32_t kNoMask = ~0u;
 
 std::optional<std::uint32_t>& MaskColour() {
     static std::optional<std::uint32_t> colour;  // RGB only
     return colour;
 }
 
-void ApplyMask(Pixmap& pixels, const std::optional<std::uint32_t>& mask) {
-    if (!mask) return;
+// The colour an image loaded now with these flags masks.
+std::uint32_t MaskFor(int flags) {
+    return (flags & MASKEDIMAGE) != 0 ? MaskColour().value_or(kNoMask) : kNoMask;
+}
+
+void ApplyMask(Pixmap& pixels, std::uint32_t mask) {
+    if (mask == kNoMask) return;
     std::uint32_t* p = pixels.Pixels();
     const std::size_t count = std::size_t(pixels.Width()) * pixels.Height();
     for (std::size_t i = 0; i < count; ++i)
-        if ((p[i] & 0xffffff) == *mask) p[i] = 0;
+        if ((p[i] & 0xffffff) == mask) p[i] = 0;
 }
 
 // The widest texture an image's frames are laid out in; every renderer in
@@ -42,16 +50,19 @@ constexpr int kMaxTextureSide = 4096;
 // neighbour's pixels.
 constexpr int kBorder = 1;
 
-// Cuts count cells from the first out of a picture into frames.
-void CutFrames(const Pixmap& pixmap, int cell_width, int cell_height, int first,
-               const std::optional<std::uint32_t>& mask, std::vector<Pixmap>& frames) {
+// Cuts one cell out of a picture into a frame of the cell's size.
+void CutFrame(const Pixmap& pixmap, int cell_width, int cell_height, int cell, std::uint32_t mask,
+              Pixmap& frame) {
     const int columns = pixmap.Width() / cell_width;
-    for (std::size_t i = 0; i < frames.size(); ++i) {
-        const int cell = first + int(i);
-        frames[i].CopyFrom(pixmap, (cell % columns) * cell_width, (cell / columns) * cell_height, cell_width,
-                           cell_height, 0, 0);
-        ApplyMask(frames[i], mask);
-    }
+    frame.CopyFrom(pixmap, (cell % columns) * cell_width, (cell / columns) * cell_height, cell_width,
+                   cell_height, 0, 0);
+    ApplyMask(frame, mask);
+}
+
+// Whether a picture holds count cells of that size from the first.
+bool HoldsCells(const Pixmap& pixmap, int cell_width, int cell_height, int first, int count) {
+    if (cell_width <= 0 || cell_height <= 0 || first < 0 || count <= 0) return false;
+    return first + count <= (pixmap.Width() / cell_width) * (pixmap.Height() / cell_height);
 }
 
 }  // namespace
@@ -60,13 +71,16 @@ void SetMaskColor(int red, int green, int blue) {
     MaskColour() = MakeArgb(red, green, blue, 0) & 0xffffff;
 }
 
-Image::Image(int width, int height, int frames, int flags)
+Image::Image(int width, int height, int frames, int flags, std::shared_ptr<const ImageSource> source)
     : width_(std::max(width, 1)),
       height_(std::max(height, 1)),
       flags_(flags),
-      frame_count_(std::max(frames, 1)) {
-    frames_.reserve(frame_count_);
-    for (int i = 0; i < frame_count_; ++i) frames_.emplace_back(width_, height_);
+      frame_count_(std::max(frames, 1)),
+      source_(std::move(source)) {
+    if (!source_) {
+        frames_.reserve(frame_count_);
+        for (int i = 0; i < frame_count_; ++i) frames_.emplace_back(width_, height_);
+    }
     // Frames in a block that fits a shared texture where they can.
     const int cell_width = width_ + 2 * kBorder, cell_height = height_ + 2 * kBorder;
     columns_ = std::clamp(detail::kAtlasMaxSide / cell_width, 1, Frames());
@@ -82,10 +96,10 @@ std::vector<Pixmap> Image::DecodeFrames() const {
     std::vector<Pixmap> frames;
     frames.reserve(frame_count_);
     for (int i = 0; i < frame_count_; ++i) frames.emplace_back(width_, height_);
-    if (source_) {
-        if (const PixmapRef pixmap = DecodePicture(source_->file.bytes))
-            CutFrames(*pixmap, source_->cell_width, source_->cell_height, source_->first, source_->mask,
-                      frames);
+    const PixmapRef pixmap = source_ ? DecodePicture(source_->file.bytes) : nullptr;
+    if (pixmap) {
+        for (int i = 0; i < frame_count_; ++i)
+            CutFrame(*pixmap, width_, height_, source_->first + i, source_->mask, frames[i]);
     }
     return frames;
 }
@@ -104,11 +118,6 @@ Pixmap& Image::FramePixels(int frame) {
 const Pixmap& Image::FramePixels(int frame) const {
     HoldPixels();
     return frames_[frame];
-}
-
-void Image::LetGoOfPixels(std::shared_ptr<const ImageSource> source) {
-    source_ = std::move(source);
-    if (source_) frames_ = {};
 }
 
 void Image::ReleaseTexture() {
@@ -214,17 +223,11 @@ ImageRef LoadImage(const Pixmap& pixmap, int flags) {
 
 ImageRef LoadAnimImage(const Pixmap& pixmap, int cell_width, int cell_height, int first, int count,
                        int flags) {
-    if (cell_width <= 0 || cell_height <= 0 || first < 0 || count <= 0) return nullptr;
-    const int columns = pixmap.Width() / cell_width;
-    const int cells = columns * (pixmap.Height() / cell_height);
-    if (first + count > cells) return nullptr;
+    if (!HoldsCells(pixmap, cell_width, cell_height, first, count)) return nullptr;
     auto image = std::make_shared<Image>(cell_width, cell_height, count, flags);
-    std::vector<Pixmap> frames;
-    frames.reserve(count);
-    for (int i = 0; i < count; ++i) frames.emplace_back(cell_width, cell_height);
-    CutFrames(pixmap, cell_width, cell_height, first,
-              (flags & MASKEDIMAGE) ? MaskColour() : std::optional<std::uint32_t>{}, frames);
-    for (int i = 0; i < count; ++i) image->FramePixels(i) = std::move(frames[i]);
+    const std::uint32_t mask = MaskFor(flags);
+    for (int i = 0; i < count; ++i)
+        CutFrame(pixmap, cell_width, cell_height, first + i, mask, image->FramePixels(i));
     return image;
 }
 
@@ -243,12 +246,11 @@ ImageRef LoadPictureFile(std::string_view path, bool whole, int cell_width, int 
         cell_width = pixmap->Width();
         cell_height = pixmap->Height();
     }
-    ImageRef image = LoadAnimImage(*pixmap, cell_width, cell_height, first, count, flags);
-    if (!image) return nullptr;
-    image->LetGoOfPixels(std::make_shared<const ImageSource>(
-        ImageSource{std::move(file), cell_width, cell_height, first,
-                    (flags & MASKEDIMAGE) ? MaskColour() : std::optional<std::uint32_t>{}}));
-    return image;
+    if (!HoldsCells(*pixmap, cell_width, cell_height, first, count)) return nullptr;
+    // Its frames are cut when first needed, from the file.
+    return std::make_shared<Image>(
+        cell_width, cell_height, count, flags,
+        std::make_shared<const ImageSource>(ImageSource{std::move(file), first, MaskFor(flags)}));
 }
 
 }  // namespace

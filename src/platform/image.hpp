@@ -32,7 +32,8 @@ void SetMaskColor(int red, int green, int blue);
 
 class Image {
   public:
-    Image(int width, int height, int frames, int flags);
+    // With a source the frames are cut from it when first needed.
+    Image(int width, int height, int frames, int flags, std::shared_ptr<const ImageSource> source = nullptr);
     ~Image();
     Image(const Image&) = delete;
     Image& operator=(const Image&) = delete;
@@ -56,8 +57,6 @@ class Image {
     const Pixmap& FramePixels(int frame) const;
     void MarkChanged() { changed_ = true; }
 
-    // Lets go of the pixels, which the source makes again when needed.
-    void LetGoOfPixels(std::shared_ptr<const ImageSource> source);
     // Whether the pixels are held now (for tests of the memory kept).
     bool HoldsPixels() const { return !frames_.empty(); }
 

@@ -20,7 +20,8 @@ FT_Library Library() {
 }
 
 constexpr int kAtlasWidth = 512;
-constexpr int kFirstAtlasHeight = 128;
+// A menu font needs a strip or two of its glyphs; the atlas grows from there.
+constexpr int kFirstAtlasHeight = 32;
 
 }  // namespace
 

@@ -12,15 +12,31 @@ Pixmap::Pixmap(int width, int height)
 
 std::uint32_t Pixmap::ReadPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
-    return pixels_[std::size_t(y) * width_ + x];
+    return Decoded()[std::size_t(y) * width_ + x];
 }
 
 void Pixmap::WritePixel(int x, int y, std::uint32_t argb) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-    pixels_[std::size_t(y) * width_ + x] = argb;
+    Decoded()[std::size_t(y) * width_ + x] = argb;
+}
+
+void Pixmap::DecodeLater(std::shared_ptr<const KeptBytes> file) {
+    file_ = std::move(file);
+    if (file_) pixels_ = std::vector<std::uint32_t>();  // the buffer goes too
+}
+
+void Pixmap::DecodeNow() const {
+    const std::shared_ptr<const KeptBytes> file = std::move(file_);
+    file_.reset();
+    pixels_.assign(std::size_t(width_) * height_, 0);
+    const PixmapRef decoded = DecodePicture(file->bytes);
+    if (decoded && decoded->width_ == width_ && decoded->height_ == height_)
+        pixels_ = std::move(decoded->pixels_);
 }
 
 void Pixmap::CopyFrom(const Pixmap& source, int source_x, int source_y, int width, int height, int x, int y) {
+    source.Decoded();
+    Decoded();
     for (int row = 0; row < height; ++row) {
         const int from_y = source_y + row, to_y = y + row;
         if (from_y < 0 || from_y >= source.height_ || to_y < 0 || to_y >= height_) continue;
@@ -40,7 +56,10 @@ PixmapRef CreatePixmap(int width, int height) {
 PixmapRef LoadPixmap(std::string_view path) {
     auto stream = OpenInput(path);
     if (!stream) return nullptr;
-    return DecodePicture(stream->Bytes());
+    auto file = std::make_shared<const KeptBytes>(stream->KeepBytes());
+    PixmapRef pixmap = DecodePicture(file->bytes);
+    if (pixmap) pixmap->DecodeLater(std::move(file));
+    return pixmap;
 }
 
 }  // namespace platform

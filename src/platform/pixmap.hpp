@@ -1,12 +1,16 @@
 #pragma once
 // Pixel buffers in memory: 32-bit ARGB (0xAARRGGBB), exact colours, no
 // colour management, so terrain maps can be read back colour for colour.
+// A pixmap loaded from a picture file decodes it again on its first use: the
+// terrain maps of every tile load at start-up, long before a race reads them.
 #include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
 
 namespace platform {
+
+struct KeptBytes;
 
 class Pixmap {
   public:
@@ -20,16 +24,27 @@ class Pixmap {
     void WritePixel(int x, int y, std::uint32_t argb);
 
     // Rows top to bottom, Width() pixels each, no padding.
-    std::uint32_t* Pixels() { return pixels_.data(); }
-    const std::uint32_t* Pixels() const { return pixels_.data(); }
+    std::uint32_t* Pixels() { return Decoded().data(); }
+    const std::uint32_t* Pixels() const { return Decoded().data(); }
 
     // Copies a rectangle of another pixmap here, clipped to both.
     void CopyFrom(const Pixmap& source, int source_x, int source_y, int width, int height, int x, int y);
 
+    // Pixels of this size to be decoded from the picture file's bytes on
+    // first use, in place of these (a picture of another size gives blank).
+    void DecodeLater(std::shared_ptr<const KeptBytes> file);
+
   private:
+    std::vector<std::uint32_t>& Decoded() const {
+        if (file_) DecodeNow();
+        return pixels_;
+    }
+    void DecodeNow() const;
+
     int width_;
     int height_;
-    std::vector<std::uint32_t> pixels_;
+    mutable std::vector<std::uint32_t> pixels_;      // empty until decoded
+    mutable std::shared_ptr<const KeptBytes> file_;  // set until decoded
 };
 
 using PixmapRef = std::shared_ptr<Pixmap>;

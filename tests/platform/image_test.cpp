@@ -69,6 +69,26 @@ TEST(ImageDecoding, PngColoursArriveExactlyWhateverTheKindAndGamma) {
     EXPECT_EQ(palette->ReadPixel(1, 0), MakeArgb(10, 20, 30));
 }
 
+// A loaded pixmap (a terrain map) decodes its file on first use: reads,
+// writes and copies made before that see the picture.
+TEST(ImageDecoding, LoadedPixmapsAreThePictureFromTheirFirstUse) {
+    static const png_fixture::Bytes strip = png_fixture::Rgba(FourCells());
+    RegisterEmbeddedFile("Inc/test_map.png", strip.data(), strip.size());
+    const PixmapRef map = LoadPixmap("incbin::Inc/test_map.png");
+    ASSERT_TRUE(map);
+    EXPECT_EQ(map->Width(), 8);
+    EXPECT_EQ(map->Height(), 2);
+    const Pixmap copy = *map;
+    map->WritePixel(0, 0, MakeArgb(1, 2, 3));
+    EXPECT_EQ(map->ReadPixel(0, 0), MakeArgb(1, 2, 3));
+    EXPECT_EQ(map->ReadPixel(2, 1), MakeArgb(0, 255, 0));
+    EXPECT_EQ(copy.ReadPixel(0, 0), MakeArgb(255, 0, 0));
+    EXPECT_EQ(copy.Pixels()[7], MakeArgb(255, 0, 255));
+    Pixmap target(2, 2);
+    target.CopyFrom(*LoadPixmap("incbin::Inc/test_map.png"), 4, 0, 2, 2, 0, 0);
+    EXPECT_EQ(target.ReadPixel(1, 1), MakeArgb(0, 0, 255));
+}
+
 TEST(ImageDecoding, JpegAndDamagedPictures) {
     PixmapRef jpeg = DecodePicture(SolidJpeg(16, 8, 200, 40, 90));
     ASSERT_TRUE(jpeg);
