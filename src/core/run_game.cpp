@@ -48,6 +48,10 @@ void Run(const std::function<void()>& step) {
     std::exit(1);
 }
 
+void RequireWindow(bool opened) {
+    if (!opened) EndWithoutWindow("Korvanta could not open its window: " + platform::WindowError());
+}
+
 void RequireDisplay() {
     std::string why;
     if (!platform::StartDisplay(why))
@@ -156,12 +160,11 @@ void SetGraphics(int mode) {
     bool opened = true;
     if (mode == 0) opened = platform::OpenWindow(app.screenw, app.screenh, 0, 60, false);
     if (mode == 1) opened = platform::OpenWindow(app.screenw, app.screenh, app.bitdepth, 1, true);
-    if (!opened) EndWithoutWindow("Korvanta could not open its window: " + platform::WindowError());
+    RequireWindow(opened);
 }
 
 void OpenLauncherWindow(int width, int height) {
-    if (!platform::OpenWindow(width, height, 0, 60, false))
-        EndWithoutWindow("Korvanta could not open its window: " + platform::WindowError());
+    RequireWindow(platform::OpenWindow(width, height, 0, 60, false));
 }
 
 void EndOnSignal(int signal) {

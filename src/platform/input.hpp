@@ -33,7 +33,9 @@ int GetChar();
 // Forgets pending key hits and typed characters.
 void FlushKeys();
 
-// Pointer position in the game's coordinates.
+// Pointer position in the game's coordinates; in a frame that sees a button
+// pressed or released, where that happened, though the pointer moved on
+// within the same poll.
 int MouseX();
 int MouseY();
 // The wheel position: notches turned away from the user minus towards.
