@@ -48,8 +48,20 @@ start_game() {
   wait_for_window 30 || fail "no launcher window"
 }
 
+# SIGTERM ends the game within a second, with its files closed; it is given
+# that second before its home folder goes.
+stop_game() {
+  local i
+  kill "$GAME_PID" 2>/dev/null || return 0
+  for i in $(seq 1 20); do
+    kill -0 "$GAME_PID" 2>/dev/null || return 0
+    sleep 0.1
+  done
+  kill -9 "$GAME_PID" 2>/dev/null || true
+}
+
 cleanup() {
-  [ -n "${GAME_PID:-}" ] && kill "$GAME_PID" 2>/dev/null || true
+  [ -n "${GAME_PID:-}" ] && stop_game
   [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null || true
   [ -n "${HOME_DIR:-}" ] && rm -rf "$HOME_DIR"
 }

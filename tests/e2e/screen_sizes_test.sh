@@ -10,6 +10,9 @@ set -euo pipefail
 game="$1"
 source "$(dirname "$0")/e2e_lib.sh"
 trap cleanup EXIT
+# Mesa's software rasteriser takes every core for a full-screen picture; two
+# leave room for the tests that run beside this one.
+export LP_NUM_THREADS=2
 
 # Checks the title screen's picture in the screenshot where the game's size,
 # the screen's and full screen put it, and prints the exit button's centre
