@@ -22,7 +22,8 @@ std::string RendererName() {
 // launcher's software window, then the game's OpenGL window, switched to
 // full screen and back; drawn and read back from the back buffer each time.
 TEST(GameWindow, DrawsThroughOpenGLAndKeepsImagesAcrossBackEndsAndFullScreen) {
-    if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
+    if (std::getenv("DISPLAY") == nullptr)
+        GTEST_SKIP() << "the machine has no X display (DISPLAY unset; ./test.sh starts Xvfb)";
     const ImageRef image = SolidImage(16, 16, MakeArgb(0, 0, 255));
     const std::vector<DisplayMode> modes = GraphicsModes();
     ASSERT_FALSE(modes.empty());
@@ -72,7 +73,8 @@ TEST(GameWindow, DrawsThroughOpenGLAndKeepsImagesAcrossBackEndsAndFullScreen) {
 // that scale, or drawing stops short of the right and bottom edges. (The
 // software window: Mesa under Xvfb lags a resized OpenGL window's buffer.)
 TEST(GameWindow, FullScreenAtAMissingSizeDrawsToEveryEdge) {
-    if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
+    if (std::getenv("DISPLAY") == nullptr)
+        GTEST_SKIP() << "the machine has no X display (DISPLAY unset; ./test.sh starts Xvfb)";
     SetGraphicsDriver(GraphicsBackend::Software);
     ASSERT_TRUE(OpenWindow(320, 240, 0, 60, false));
     ASSERT_TRUE(OpenWindow(320, 240, 0, 1, true));
