@@ -3,6 +3,7 @@
 // terrain is blank.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
@@ -49,7 +50,7 @@ TEST_P(TileFolder, TilesHaveExactTerrainAndMiniPictures) {
         const platform::PixmapRef mini = platform::LoadPixmap(kTiles + check.folder + "Mini" + name);
         ASSERT_TRUE(picture && terrain && mini);
         const int size = picture->Width();
-        ASSERT_TRUE(size == 256 || size == 512);
+        ASSERT_TRUE(size == 256 || size == 512 || size == 768);
         ASSERT_EQ(picture->Height(), size);
         ASSERT_EQ(terrain->Width(), size);
         ASSERT_EQ(terrain->Height(), size);
@@ -69,6 +70,58 @@ TEST_P(TileFolder, TilesHaveExactTerrainAndMiniPictures) {
         }
         EXPECT_EQ(wrong, 0);
     }
+}
+
+// What the picture shows at a pixel, told apart by colour alone: the
+// surfaces are painted in clearly different colours (grey asphalt, red and
+// white kerbs, sandy gravel) and nothing shows where the tile has no surface.
+enum class Shown { Nothing, Asphalt, White, Red, Sand, Other };
+
+Shown ShownAt(std::uint32_t argb) {
+    const int r = platform::ArgbRed(argb), g = platform::ArgbGreen(argb), b = platform::ArgbBlue(argb);
+    if (platform::ArgbAlpha(argb) == 0) return Shown::Nothing;
+    if (r > 175 && g > 175 && b > 175) return Shown::White;
+    if (r > 140 && g < 80 && b < 80) return Shown::Red;
+    if (r > 130 && r > b + 40 && g > b + 20) return Shown::Sand;
+    if (std::abs(r - g) < 14 && std::abs(g - b) < 14 && r > 50 && r < 140) return Shown::Asphalt;
+    return Shown::Other;
+}
+
+// The diagonals, 45-degree bends, sweeper, hairpin and chicane: the physics
+// and the computer drivers read the terrain map, the player sees the
+// picture, so the two must agree wherever one looks.
+TEST(TileFolders, ShapedPiecesShowTheirTerrain) {
+    int checked = 0;
+    for (const std::string& name : TileNames("Track/")) {
+        if (!name.starts_with("Way_")) continue;
+        SCOPED_TRACE(name);
+        const platform::PixmapRef picture = platform::LoadPixmap(kTiles + "Track/" + name);
+        const platform::PixmapRef terrain = platform::LoadPixmap(kTiles + "Track/Pat" + name);
+        ASSERT_TRUE(picture && terrain);
+        int wrong = 0, tarmac = 0;
+        for (int y = 2; y < picture->Height(); y += 5) {
+            for (int x = 2; x < picture->Width(); x += 5) {
+                const std::uint32_t code = terrain->ReadPixel(x, y) | 0xff000000u;
+                const Shown shown = ShownAt(picture->ReadPixel(x, y));
+                if (code == platform::MakeArgb(128, 128, 128)) {
+                    tarmac += 1;
+                    wrong += shown != Shown::Asphalt && shown != Shown::White;
+                } else if (code == platform::MakeArgb(255, 0, 0)) {
+                    wrong += shown != Shown::Red && shown != Shown::White;
+                } else if (code == platform::MakeArgb(255, 255, 0)) {
+                    wrong += shown != Shown::Sand;
+                } else if (code == platform::MakeArgb(0, 0, 0)) {
+                    wrong += shown != Shown::Nothing;
+                }
+                // Asphalt shows only where the cars find tarmac.
+                if (shown == Shown::Asphalt) wrong += code != platform::MakeArgb(128, 128, 128);
+            }
+        }
+        EXPECT_EQ(wrong, 0);
+        EXPECT_GT(tarmac, 100) << "a piece of track with hardly any road";
+        checked += 1;
+    }
+    EXPECT_EQ(checked, 16) << "eight shaped pieces, each plain and street";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, TileFolder,
