@@ -127,6 +127,26 @@ TEST(TileFolders, ShapedPiecesShowTheirTerrain) {
 INSTANTIATE_TEST_SUITE_P(Shipped, TileFolder,
                          ::testing::Values(TileCheck{"Base/", true}, TileCheck{"Track/", false}));
 
+// Circuits store tile numbers, the places in the sorted listing: the older
+// track pieces keep theirs, so every circuit drawn with them looks the same,
+// and newer pieces come after them.
+TEST(TileFolders, OlderTrackPiecesKeepTheirNumbers) {
+    const std::vector<std::string> older = {"Corner_Tight.png",   "Corner_Tight_Street.png",
+                                            "Corner_Wide.png",    "Corner_Wide_Street.png",
+                                            "Pit_Entry.png",      "Pit_Exit.png",
+                                            "Pit_Lane.png",       "Straight.png",
+                                            "Straight_Kerbs.png", "Straight_Runoff.png",
+                                            "Track_10.png",       "Track_11.png",
+                                            "Track_12.png",       "Track_13.png",
+                                            "Track_14.png",       "Track_15.png",
+                                            "Track_18.png",       "Track_19.png",
+                                            "Track_20.png",       "Track_21.png",
+                                            "Track_22.png",       "Track_23.png"};
+    const std::vector<std::string> track = TileNames("Track/");
+    ASSERT_GT(track.size(), older.size());
+    EXPECT_EQ(std::vector<std::string>(track.begin(), track.begin() + long(older.size())), older);
+}
+
 TEST(TileFolders, GridAndPitTilesAndPlainGroundAreWhereTheGameLooks) {
     const std::vector<std::string> track = TileNames("Track/");
     const std::set<std::string> names(track.begin(), track.end());
