@@ -22,6 +22,6 @@ INSERT INTO track VALUES(11, 'Grand Europa Circuit',      159,   3.936,  59580, 
 INSERT INTO track VALUES(12, 'Ardenne Forest Circuit',    17,    4.204,  65480,    9,        0,     1);
 INSERT INTO track VALUES(13, 'Autodromo Pineta',          84,    3.879,  59760,    12,       0,     2);
 INSERT INTO track VALUES(14, 'Marina Lights Circuit',     162,   3.708,  58920,    5,        0,     1);
-INSERT INTO track VALUES(15, 'Kumano Hills Circuit',      87,    3.950,  59140,    1,        0,     2);
+INSERT INTO track VALUES(15, 'Kumano Hills Circuit',      87,    4.109,  61120,    1,        0,     2);
 INSERT INTO track VALUES(16, 'Autodromo Serra Verde',     24,    3.705,  56140,    4,        0,     1);
 INSERT INTO track VALUES(17, 'Dune Marina Circuit',       191,   3.812,  57480,    10,       0,     3);
