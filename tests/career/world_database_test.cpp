@@ -159,9 +159,11 @@ TEST_F(WorldDatabase, SeventeenCircuitsWithClimatesAndRecordsOfWorldDrivers) {
         EXPECT_LE(std::stoi(tracks[i][1]), 3);
         const double km = std::stod(tracks[i][2]);
         const int recordMs = std::stoi(tracks[i][3]);
-        EXPECT_GE(km, 0.8);
-        EXPECT_LE(km, 7.5);
-        ASSERT_GT(recordMs, 0);
+        // Laps of 2.5 to 5 km that take a minute or more, as a grand prix lap does.
+        EXPECT_GE(km, 2.5);
+        EXPECT_LE(km, 5.0);
+        ASSERT_GE(recordMs, 55000);
+        EXPECT_LE(recordMs, 100000);
         const double kmPerHour = km / (recordMs / 3600000.0);
         EXPECT_GE(kmPerHour, 150.0);
         EXPECT_LE(kmPerHour, 260.0);

@@ -462,6 +462,91 @@ TEST_P(BuiltInCircuit, WallsLeaveTheRacingLineAndPitLaneOpen) {
     }
 }
 
+// The kind of corner a track tile is, by its picture's name; "" for the rest.
+std::string CornerKind(const std::string& name) {
+    for (const char* kind : {"Corner_Tight", "Corner_Wide", "Way_Bend45_Tight", "Way_Bend45_Wide",
+                             "Way_Sweeper", "Way_Hairpin", "Way_Chicane"}) {
+        if (name.starts_with(std::string(kind) + ".") || name.starts_with(std::string(kind) + "_"))
+            return kind;
+    }
+    return "";
+}
+
+// Twice the area the racing line encloses, positive when it runs clockwise
+// on the screen (y grows downwards).
+double ClockwiseArea(const Circuit& c) {
+    double area = 0;
+    for (std::size_t i = 0; i < c.racing.size(); ++i)
+        area += c.racing[i].x * c.RacingEnd(i).y - c.RacingEnd(i).x * c.racing[i].y;
+    return area;
+}
+
+class CareerCircuit : public BuiltInCircuit {};
+
+// A career circuit spreads over the map and is no box of right angles: its
+// racing line runs mostly off the map's axes, it has corners of several
+// kinds, and its lap lies between 2.5 and 5 km at 8 pixels a metre.
+TEST_P(CareerCircuit, RunsOffTheAxesOverMostOfTheMap) {
+    const Circuit& c = circuit();
+    double alongAxes = 0;
+    for (std::size_t i = 0; i < c.racing.size(); ++i) {
+        const Pt a = c.racing[i], b = c.RacingEnd(i);
+        const double degrees = std::fmod(std::atan2(b.y - a.y, b.x - a.x) * 180 / M_PI + 360, 90.0);
+        if (std::min(degrees, 90 - degrees) <= 10) alongAxes += Dist(a, b);
+    }
+    EXPECT_LE(alongAxes / c.LapLength(), 0.6);
+    EXPECT_GE(c.LapLength(), 2.5 * 8000);
+    EXPECT_LE(c.LapLength(), 5.0 * 8000);
+
+    std::set<std::pair<int, int>> track;
+    std::set<std::string> kinds;
+    for (int x = 0; x < kGridColumns; ++x) {
+        for (int y = 0; y < kGridRows; ++y) {
+            const TTileData& cell = c.layout.tile_level[1][x][y];
+            if (cell.id >= 0 || cell.parentx >= 0) track.insert({x, y});
+            if (cell.id >= 0 && !CornerKind(TrackPalette().names.at(cell.id)).empty())
+                kinds.insert(CornerKind(TrackPalette().names.at(cell.id)));
+        }
+    }
+    EXPECT_GE(kinds.size(), 3u);
+    int left = kGridColumns, right = 0, top = kGridRows, bottom = 0;
+    for (const auto& [x, y] : track) {
+        left = std::min(left, x), right = std::max(right, x), top = std::min(top, y),
+        bottom = std::max(bottom, y);
+    }
+    EXPECT_GE(right - left + 1, 20);
+    EXPECT_GE(bottom - top + 1, 16);
+    // Inside that box no more than a third of the cells lie beyond the
+    // track's next cell: the course reaches into the whole box, it does not
+    // run round its edge.
+    int far = 0;
+    for (int x = left; x <= right; ++x) {
+        for (int y = top; y <= bottom; ++y) {
+            bool near = false;
+            for (int dx = -1; dx <= 1; ++dx)
+                for (int dy = -1; dy <= 1; ++dy) near = near || track.contains({x + dx, y + dy});
+            far += !near;
+        }
+    }
+    EXPECT_LE(3 * far, (right - left + 1) * (bottom - top + 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, CareerCircuit, ::testing::Range(1, 18),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Track_" + std::to_string(info.param);
+                         });
+
+// Two of the career circuits are raced anticlockwise.
+TEST(CareerCircuits, TwoRunAnticlockwise) {
+    int anticlockwise = 0;
+    for (int number = 1; number <= 17; ++number) {
+        const Circuit c(number);
+        ASSERT_TRUE(c.loaded) << number << ": " << c.problem;
+        anticlockwise += ClockwiseArea(c) < 0;
+    }
+    EXPECT_EQ(anticlockwise, 2);
+}
+
 INSTANTIATE_TEST_SUITE_P(Shipped, BuiltInCircuit, ::testing::Range(1, 19),
                          [](const ::testing::TestParamInfo<int>& info) {
                              return "Track_" + std::to_string(info.param);

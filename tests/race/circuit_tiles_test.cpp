@@ -3,6 +3,7 @@
 // terrain is blank.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
@@ -49,7 +50,7 @@ TEST_P(TileFolder, TilesHaveExactTerrainAndMiniPictures) {
         const platform::PixmapRef mini = platform::LoadPixmap(kTiles + check.folder + "Mini" + name);
         ASSERT_TRUE(picture && terrain && mini);
         const int size = picture->Width();
-        ASSERT_TRUE(size == 256 || size == 512);
+        ASSERT_TRUE(size == 256 || size == 512 || size == 768);
         ASSERT_EQ(picture->Height(), size);
         ASSERT_EQ(terrain->Width(), size);
         ASSERT_EQ(terrain->Height(), size);
@@ -71,8 +72,80 @@ TEST_P(TileFolder, TilesHaveExactTerrainAndMiniPictures) {
     }
 }
 
+// What the picture shows at a pixel, told apart by colour alone: the
+// surfaces are painted in clearly different colours (grey asphalt, red and
+// white kerbs, sandy gravel) and nothing shows where the tile has no surface.
+enum class Shown { Nothing, Asphalt, White, Red, Sand, Other };
+
+Shown ShownAt(std::uint32_t argb) {
+    const int r = platform::ArgbRed(argb), g = platform::ArgbGreen(argb), b = platform::ArgbBlue(argb);
+    if (platform::ArgbAlpha(argb) == 0) return Shown::Nothing;
+    if (r > 175 && g > 175 && b > 175) return Shown::White;
+    if (r > 140 && g < 80 && b < 80) return Shown::Red;
+    if (r > 130 && r > b + 40 && g > b + 20) return Shown::Sand;
+    if (std::abs(r - g) < 14 && std::abs(g - b) < 14 && r > 50 && r < 140) return Shown::Asphalt;
+    return Shown::Other;
+}
+
+// The diagonals, 45-degree bends, sweeper, hairpin and chicane: the physics
+// and the computer drivers read the terrain map, the player sees the
+// picture, so the two must agree wherever one looks.
+TEST(TileFolders, ShapedPiecesShowTheirTerrain) {
+    int checked = 0;
+    for (const std::string& name : TileNames("Track/")) {
+        if (!name.starts_with("Way_")) continue;
+        SCOPED_TRACE(name);
+        const platform::PixmapRef picture = platform::LoadPixmap(kTiles + "Track/" + name);
+        const platform::PixmapRef terrain = platform::LoadPixmap(kTiles + "Track/Pat" + name);
+        ASSERT_TRUE(picture && terrain);
+        int wrong = 0, tarmac = 0;
+        for (int y = 2; y < picture->Height(); y += 5) {
+            for (int x = 2; x < picture->Width(); x += 5) {
+                const std::uint32_t code = terrain->ReadPixel(x, y) | 0xff000000u;
+                const Shown shown = ShownAt(picture->ReadPixel(x, y));
+                if (code == platform::MakeArgb(128, 128, 128)) {
+                    tarmac += 1;
+                    wrong += shown != Shown::Asphalt && shown != Shown::White;
+                } else if (code == platform::MakeArgb(255, 0, 0)) {
+                    wrong += shown != Shown::Red && shown != Shown::White;
+                } else if (code == platform::MakeArgb(255, 255, 0)) {
+                    wrong += shown != Shown::Sand;
+                } else if (code == platform::MakeArgb(0, 0, 0)) {
+                    wrong += shown != Shown::Nothing;
+                }
+                // Asphalt shows only where the cars find tarmac.
+                if (shown == Shown::Asphalt) wrong += code != platform::MakeArgb(128, 128, 128);
+            }
+        }
+        EXPECT_EQ(wrong, 0);
+        EXPECT_GT(tarmac, 100) << "a piece of track with hardly any road";
+        checked += 1;
+    }
+    EXPECT_EQ(checked, 16) << "eight shaped pieces, each plain and street";
+}
+
 INSTANTIATE_TEST_SUITE_P(Shipped, TileFolder,
                          ::testing::Values(TileCheck{"Base/", true}, TileCheck{"Track/", false}));
+
+// Circuits store tile numbers, the places in the sorted listing: the older
+// track pieces keep theirs, so every circuit drawn with them looks the same,
+// and newer pieces come after them.
+TEST(TileFolders, OlderTrackPiecesKeepTheirNumbers) {
+    const std::vector<std::string> older = {"Corner_Tight.png",   "Corner_Tight_Street.png",
+                                            "Corner_Wide.png",    "Corner_Wide_Street.png",
+                                            "Pit_Entry.png",      "Pit_Exit.png",
+                                            "Pit_Lane.png",       "Straight.png",
+                                            "Straight_Kerbs.png", "Straight_Runoff.png",
+                                            "Track_10.png",       "Track_11.png",
+                                            "Track_12.png",       "Track_13.png",
+                                            "Track_14.png",       "Track_15.png",
+                                            "Track_18.png",       "Track_19.png",
+                                            "Track_20.png",       "Track_21.png",
+                                            "Track_22.png",       "Track_23.png"};
+    const std::vector<std::string> track = TileNames("Track/");
+    ASSERT_GT(track.size(), older.size());
+    EXPECT_EQ(std::vector<std::string>(track.begin(), track.begin() + long(older.size())), older);
+}
 
 TEST(TileFolders, GridAndPitTilesAndPlainGroundAreWhereTheGameLooks) {
     const std::vector<std::string> track = TileNames("Track/");

@@ -160,19 +160,32 @@ RaceResult ResultOf() {
     return result;
 }
 
-// Every lap lies within a band round the field's median lap.
-void ExpectPlausibleLapTimes(const RaceResult& result) {
+std::vector<int> SortedLaps(const RaceResult& result) {
     std::vector<int> laps;
     for (const auto& [id, times] : result.laptimes)
         for (const std::string& time : times) laps.push_back(std::stoi(time));
-    ASSERT_FALSE(laps.empty());
-    std::vector<int> sorted = laps;
-    std::sort(sorted.begin(), sorted.end());
+    std::sort(laps.begin(), laps.end());
+    return laps;
+}
+
+// Every lap lies within a band round the field's median lap.
+void ExpectPlausibleLapTimes(const RaceResult& result) {
+    const std::vector<int> sorted = SortedLaps(result);
+    ASSERT_FALSE(sorted.empty());
     const int median = sorted[sorted.size() / 2];
     EXPECT_GT(median, 8000);
     EXPECT_LT(median, 240000);
     EXPECT_GT(sorted.front(), median * 0.75) << "fastest lap " << sorted.front() << ", median " << median;
     EXPECT_LT(sorted.back(), median * 2) << "slowest lap " << sorted.back() << ", median " << median;
+}
+
+// A career circuit's lap takes about a minute or more, as a grand prix lap does.
+void ExpectGrandPrixLaps(const RaceResult& result) {
+    const std::vector<int> laps = SortedLaps(result);
+    ASSERT_FALSE(laps.empty());
+    const int median = laps[laps.size() / 2];
+    EXPECT_GE(median, 55000);
+    EXPECT_LE(median, 100000);
 }
 
 void ExpectEveryCarFinished(const RaceResult& result) {
@@ -398,6 +411,7 @@ TEST_F(CircuitRaces, EveryCareerCircuitIsRacedToTheEnd) {
     ForEachCareerCircuit([](int id, const RaceResult& result, const RaceWatch& watch) {
         ExpectEveryCarFinished(result);
         ExpectPlausibleLapTimes(result);
+        ExpectGrandPrixLaps(result);
         ExpectCleanRace(watch);
         ExpectOnlyDamageStops(watch);
         std::printf("circuit %d: the race came to rest after %d s\n", id, watch.stepsToRest * kStepMs / 1000);

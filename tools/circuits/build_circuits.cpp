@@ -12,7 +12,8 @@ namespace {
 
 constexpr int kCircuits = 18;
 
-bool BuildOne(const std::string& source, int number, const circuits::TileNumbers& tiles) {
+bool BuildOne(const std::string& source, int number, const circuits::TileNumbers& tiles,
+              const circuits::PieceShapes& shapes) {
     char file[32];
     std::snprintf(file, sizeof file, "track_%02d.txt", number);
     const std::string descriptionPath = source + "/tools/circuits/layouts/" + file;
@@ -23,7 +24,8 @@ bool BuildOne(const std::string& source, int number, const circuits::TileNumbers
     }
     std::string problem;
     const auto description = circuits::ParseDescription(text, problem);
-    const auto layout = description ? circuits::BuildCircuit(*description, tiles, problem) : std::nullopt;
+    const auto layout =
+        description ? circuits::BuildCircuit(*description, tiles, shapes, problem) : std::nullopt;
     if (!layout) {
         std::fprintf(stderr, "%s: %s\n", descriptionPath.c_str(), problem.c_str());
         return false;
@@ -48,7 +50,16 @@ int main(int argc, char** argv) {
     }
     const std::string source = argv[1];
     const circuits::TileNumbers tiles = circuits::ReadTileNumbers(source + "/data/Media/Tiles");
+    std::string text, problem;
+    const std::string shapesPath = source + "/tools/circuits/piece_shapes.txt";
+    const auto shapes =
+        tools::ReadWholeFile(shapesPath, text) ? circuits::ParsePieceShapes(text, problem) : std::nullopt;
+    if (!shapes) {
+        std::fprintf(stderr, "%s: %s\n", shapesPath.c_str(),
+                     problem.empty() ? "cannot be read" : problem.c_str());
+        return 1;
+    }
     bool ok = true;
-    for (int number = 1; number <= kCircuits; ++number) ok = BuildOne(source, number, tiles) && ok;
+    for (int number = 1; number <= kCircuits; ++number) ok = BuildOne(source, number, tiles, *shapes) && ok;
     return ok ? 0 : 1;
 }

@@ -67,21 +67,23 @@ void PavePaddock(CircuitContext& context) {
     }
 }
 
+// Waypoints close enough that the computer drivers see a bend coming: a
+// bend's waypoints lie closer together the tighter it is.
 std::vector<double> RacingPointsOf(const Piece& piece) {
-    switch (piece.kind) {
-        case PieceKind::Straight:
-            return {60};
-        case PieceKind::Tight:
-            return {0, piece.length / 2};
-        case PieceKind::Wide:
-            return {0, piece.length / 4, piece.length / 2, piece.length * 3 / 4};
-        case PieceKind::PitStraight: {
-            std::vector<double> points;
-            for (int k = 0; k < piece.straightCells; ++k) points.push_back(k * kCell + 60.0);
-            return points;
-        }
+    std::vector<double> points;
+    if (piece.kind == PieceKind::PitStraight) {
+        for (int k = 0; k < piece.straightCells; ++k) points.push_back(k * kCell + 60.0);
+        return points;
     }
-    return {};
+    if (piece.kind == PieceKind::Straight) {
+        const int count = std::max(1, static_cast<int>(std::ceil(piece.length / 220.0)));
+        for (int k = 0; k < count; ++k) points.push_back((k + 0.25) * piece.length / count);
+        return points;
+    }
+    const double step = std::clamp(piece.radius * 0.6, 90.0, 160.0);
+    const int count = std::max(1, static_cast<int>(std::lround(piece.length / step)));
+    for (int k = 0; k < count; ++k) points.push_back(k * piece.length / count);
+    return points;
 }
 
 double LineOneDistance(const CircuitContext& context) {
@@ -180,7 +182,7 @@ void AddTimingLines(CircuitContext& context) {
     for (int step = 1; step < count; ++step) {
         const int i = (context.pitPiece + step) % count;
         const Piece& piece = context.path.Pieces()[i];
-        if (piece.kind != PieceKind::Straight) continue;
+        if (piece.kind != PieceKind::Straight || piece.length < 150) continue;
         const CentreSample mid = context.path.At(i, piece.length / 2);
         const double along = std::fmod(mid.s - lineOne + lap, lap);
         if (along - std::fmod(last - lineOne + lap, lap) < spacing || lap - along < spacing / 2) continue;
@@ -229,9 +231,8 @@ double CircuitContext::OuterWallOffset(const Piece& piece, double t) const {
     if (description.street || piece.turn == 0) return WallOffset();
     // The gravel lens of the corner pictures, 20 pixels beyond the road's
     // kerb, and a margin behind it.
-    const bool tight = piece.kind == PieceKind::Tight;
     const double depth =
-        (tight ? 85.0 : 125.0) * std::pow(std::sin(t * 3.14159265358979323846), tight ? 4.0 : 2.5);
+        piece.gravelDepth * std::pow(std::sin(t * 3.14159265358979323846), piece.gravelPower);
     return std::max(WallOffset(), 100.0 + depth + 24.0);
 }
 
@@ -240,10 +241,10 @@ int CircuitContext::ObjectNumber(const std::string& name) const {
 }
 
 std::optional<race::TrackLayout> BuildCircuit(const CircuitDescription& description, const TileNumbers& tiles,
-                                              std::string& problem) {
+                                              const PieceShapes& shapes, std::string& problem) {
     CircuitContext context{description, tiles, {}, {}, {}, -1, {}, {}};
-    if (!context.path.Lay(description.column, description.row, description.heading, description.course,
-                          description.testTrack, description.street, problem)) {
+    if (!context.path.Lay(shapes, description.column, description.row, description.heading,
+                          description.course, description.testTrack, description.street, problem)) {
         return std::nullopt;
     }
     const auto& pieces = context.path.Pieces();

@@ -41,6 +41,6 @@ struct TileNumbers {
 TileNumbers ReadTileNumbers(const std::string& tilesFolder);
 
 std::optional<race::TrackLayout> BuildCircuit(const CircuitDescription& description, const TileNumbers& tiles,
-                                              std::string& problem);
+                                              const PieceShapes& shapes, std::string& problem);
 
 }  // namespace circuits

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <optional>
 
 #include "race/geometry.hpp"
 #include "race/track_layout.hpp"
@@ -117,75 +119,229 @@ void CircuitPath::PlacePitStraight(int column, int row, int heading, bool testTr
     Occupy(Block("Pit_Exit.png", exitColumn, exitRow, heading, left, heading));
 }
 
-bool CircuitPath::PlacePiece(const std::string& token, int& column, int& row, int& heading, bool testTrack,
-                             bool street, std::string& problem) {
-    Piece piece;
-    piece.token = token;
-    piece.column = column;
-    piece.row = row;
-    piece.heading = heading;
-    const Step f = CellStep(heading);
-    piece.entry = Point{column * kCell + kCell / 2.0, row * kCell + kCell / 2.0} -
-                  Point{f.dx * kCell / 2.0, f.dy * kCell / 2.0};
-    const std::string corner = street ? "_Street.png" : ".png";
-    if (token == "S" || token == "K" || token == "G") {
-        piece.kind = PieceKind::Straight;
-        piece.length = kCell;
-        const char* names[] = {"Straight.png", "Straight_Kerbs.png", "Straight_Runoff.png"};
-        const int index = token == "S" ? 0 : token == "K" ? 1 : 2;
-        Occupy({names[index], column, row, Normalised(heading), 1});
-        column += f.dx;
-        row += f.dy;
-    } else if (token == "P") {
-        piece.kind = PieceKind::PitStraight;
-        piece.straightCells = testTrack ? kTestPitStraightCells : kPitStraightCells;
-        piece.length = kCell * piece.straightCells;
-        PlacePitStraight(column, row, heading, testTrack);
-        column += f.dx * piece.straightCells;
-        row += f.dy * piece.straightCells;
-    } else if (token == "R" || token == "L" || token == "RR" || token == "LL") {
-        const bool wide = token.size() == 2;
-        piece.kind = wide ? PieceKind::Wide : PieceKind::Tight;
-        piece.turn = token[0] == 'R' ? 1 : -1;
-        piece.radius = wide ? kCell * 1.5 : kCell * 0.5;
-        piece.length = piece.radius * kPi / 2;
-        const int side = heading + 90 * piece.turn;
-        const Step n = CellStep(side);
-        // The corner pictures turn right from their left edge; a left turn is
-        // the same corner driven the other way round.
-        const int rotation = piece.turn > 0 ? heading : heading + 90;
-        if (wide) {
-            Occupy(Block("Corner_Wide" + corner, column, row, heading, side, rotation));
-            column += f.dx + 2 * n.dx;
-            row += f.dy + 2 * n.dy;
-        } else {
-            Occupy({"Corner_Tight" + corner, column, row, Normalised(rotation), 1});
-            column += n.dx;
-            row += n.dy;
+namespace {
+
+struct Choice {
+    std::string tile;
+    std::string shape;
+};
+
+// What a layout token lays: the pictures that may serve, the turn the
+// piece must make and, for a chicane, the way its first bend turns.
+struct TokenPieces {
+    std::vector<Choice> choices;
+    double turn = 0;
+    int firstTurn = 0;
+};
+
+std::vector<Choice> Bend45(const std::string& radius) {
+    const std::string right = "Way_Bend45_" + radius + ".png", left = "Way_Bend45_" + radius + "_Left.png";
+    return {{right, right}, {left, left}};
+}
+
+std::optional<TokenPieces> PiecesOf(const std::string& token) {
+    static const std::map<std::string, TokenPieces> table = {
+        {"S", {{{"Straight.png", "Straight.png"}}, 0, 0}},
+        {"K", {{{"Straight_Kerbs.png", "Straight.png"}}, 0, 0}},
+        {"G", {{{"Straight_Runoff.png", "Straight.png"}}, 0, 0}},
+        {"D", {{{"Way_Diagonal.png", "Way_Diagonal.png"}}, 0, 0}},
+        {"R", {{{"Corner_Tight.png", "Corner_Tight.png"}}, 90, 0}},
+        {"L", {{{"Corner_Tight.png", "Corner_Tight.png"}}, -90, 0}},
+        {"RR", {{{"Corner_Wide.png", "Corner_Wide.png"}}, 90, 0}},
+        {"LL", {{{"Corner_Wide.png", "Corner_Wide.png"}}, -90, 0}},
+        {"RRR", {{{"Way_Sweeper.png", "Way_Sweeper.png"}}, 90, 0}},
+        {"LLL", {{{"Way_Sweeper.png", "Way_Sweeper.png"}}, -90, 0}},
+        {"HR", {{{"Way_Hairpin.png", "Way_Hairpin.png"}}, 180, 0}},
+        {"HL", {{{"Way_Hairpin.png", "Way_Hairpin.png"}}, -180, 0}},
+        {"CR", {{{"Way_Chicane.png", "Way_Chicane.png"}}, 0, 1}},
+        {"CL", {{{"Way_Chicane.png", "Way_Chicane.png"}}, 0, -1}},
+        // 45-degree bends: the right-hand picture turns onto a diagonal, its
+        // mirror picture off one; driven the other way each serves the other turn.
+        {"r", {Bend45("Tight"), 45, 0}},
+        {"l", {Bend45("Tight"), -45, 0}},
+        {"rr", {Bend45("Wide"), 45, 0}},
+        {"ll", {Bend45("Wide"), -45, 0}},
+    };
+    const auto found = table.find(token);
+    if (found != table.end()) return found->second;
+    return std::nullopt;
+}
+
+std::string StreetLook(const std::string& tile) {
+    if (!tile.starts_with("Corner_") && !tile.starts_with("Way_")) return tile;
+    return tile.substr(0, tile.size() - 4) + "_Street.png";
+}
+
+double HeadingNormalised(double heading) {
+    return std::fmod(std::fmod(heading, 360.0) + 360.0, 360.0);
+}
+
+bool SameHeading(double a, double b) {
+    const double d = HeadingNormalised(a - b);
+    return d < 0.01 || d > 359.99;
+}
+
+// The piece's segments in driving order from where it is entered: driven
+// backwards, the last segment comes first and every arc turns the other way.
+std::vector<ShapeSegment> DrivenSegments(const PieceShape& shape, bool reversed) {
+    std::vector<ShapeSegment> segments = shape.segments;
+    if (!reversed) return segments;
+    std::reverse(segments.begin(), segments.end());
+    for (ShapeSegment& segment : segments) segment.degrees = -segment.degrees;
+    return segments;
+}
+
+// Walks segments from a pose; returns the end pose.
+CentreSample Walk(const std::vector<ShapeSegment>& segments, Point p, double heading) {
+    for (const ShapeSegment& segment : segments) {
+        const Point f = HeadingVector(heading);
+        if (!segment.arc) {
+            p = p + f * segment.length;
+            continue;
         }
-        heading = Normalised(side);
-    } else {
-        problem = "unknown piece '" + token + "'";
-        return false;
+        const double turn = segment.degrees > 0 ? 1 : -1;
+        const Point n = RightOf(heading) * turn;
+        const double phi = std::fabs(segment.degrees) * kPi / 180;
+        p = p + n * (segment.radius * (1 - std::cos(phi))) + f * (segment.radius * std::sin(phi));
+        heading += segment.degrees;
     }
+    CentreSample end;
+    end.p = p;
+    end.heading = heading;
+    return end;
+}
+
+int FirstTurn(const std::vector<ShapeSegment>& segments) {
+    for (const ShapeSegment& segment : segments) {
+        if (segment.arc) return segment.degrees > 0 ? 1 : -1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+void CircuitPath::AddPiece(Piece piece) {
     piece.start = lapLength_;
     lapLength_ += piece.length;
     pieces_.push_back(piece);
+}
+
+void CircuitPath::LayShape(const std::string& token, const PieceShape& shape, const PlacedTile& tile,
+                           bool reversed) {
+    const Point entry{shape.entryX, shape.entryY};
+    const CentreSample exit = Walk(shape.segments, entry, shape.heading);
+    Point p = reversed ? exit.p : entry;
+    double heading = reversed ? exit.heading + 180 : shape.heading;
+    for (const ShapeSegment& segment : DrivenSegments(shape, reversed)) {
+        Piece piece;
+        piece.token = token;
+        piece.entry = TileToWorld(tile, p.x, p.y);
+        piece.heading = HeadingNormalised(heading + tile.rotation);
+        if (segment.arc) {
+            piece.kind = PieceKind::Corner;
+            piece.turn = segment.degrees > 0 ? 1 : -1;
+            piece.radius = segment.radius;
+            piece.length = segment.radius * std::fabs(segment.degrees) * kPi / 180;
+            piece.gravelDepth = shape.gravelDepth;
+            piece.gravelPower = shape.gravelPower;
+        } else {
+            piece.length = segment.length;
+        }
+        AddPiece(piece);
+        const CentreSample next = Walk({segment}, p, heading);
+        p = next.p;
+        heading = next.heading;
+    }
+    const Point end = TileToWorld(tile, p.x, p.y);
+    pen_ = {std::round(end.x), std::round(end.y)};
+    penHeading_ = HeadingNormalised(std::round((heading + tile.rotation) / 45.0) * 45.0);
+}
+
+// Tries every picture, quarter turn and driving direction for the one whose
+// start lies where the course has got to, heading on, and that turns as asked.
+bool CircuitPath::PlaceShaped(const std::string& token, bool street, std::string& problem) {
+    const std::optional<TokenPieces> pieces = PiecesOf(token);
+    if (!pieces) {
+        problem = "unknown piece '" + token + "'";
+        return false;
+    }
+    for (const Choice& choice : pieces->choices) {
+        const auto shape = shapes_->find(choice.shape);
+        if (shape == shapes_->end()) continue;
+        const int size = kCell * shape->second.cells;
+        for (const bool reversed : {false, true}) {
+            const double turn = reversed ? -shape->second.TotalTurn() : shape->second.TotalTurn();
+            if (std::fabs(turn - pieces->turn) > 0.01) continue;
+            if (FirstTurn(DrivenSegments(shape->second, reversed)) != pieces->firstTurn &&
+                pieces->firstTurn != 0)
+                continue;
+            const Point entry{shape->second.entryX, shape->second.entryY};
+            const CentreSample exit = Walk(shape->second.segments, entry, shape->second.heading);
+            const Point start = reversed ? exit.p : entry;
+            const double heading = reversed ? exit.heading + 180 : shape->second.heading;
+            for (const int rotation : {0, 90, 180, 270}) {
+                if (!SameHeading(heading + rotation, penHeading_)) continue;
+                double x = start.x, y = start.y;
+                race::RotateTilePoint(x, y, rotation, size);
+                const double column = (pen_.x - x) / kCell, row = (pen_.y - y) / kCell;
+                if (std::fabs(column - std::round(column)) > 0.01 || std::fabs(row - std::round(row)) > 0.01)
+                    continue;
+                const std::string tile = street ? StreetLook(choice.tile) : choice.tile;
+                const PlacedTile placed{tile, int(std::lround(column)), int(std::lround(row)), rotation,
+                                        shape->second.cells};
+                Occupy(placed);
+                LayShape(token, shape->second, placed, reversed);
+                return true;
+            }
+        }
+    }
+    problem = "piece '" + token + "' does not fit at " + std::to_string(int(pen_.x)) + "," +
+              std::to_string(int(pen_.y)) + " heading " + std::to_string(int(penHeading_));
+    return false;
+}
+
+bool CircuitPath::PlacePiece(const std::string& token, bool testTrack, bool street, std::string& problem) {
+    if (token != "P") return PlaceShaped(token, street, problem);
+    const int heading = int(std::lround(penHeading_));
+    if (heading % 90 != 0) {
+        problem = "the pit straight must run along the map's axes";
+        return false;
+    }
+    const Step f = CellStep(heading);
+    const int column = int(std::floor((pen_.x + f.dx * kCell / 2.0) / kCell));
+    const int row = int(std::floor((pen_.y + f.dy * kCell / 2.0) / kCell));
+    Piece piece;
+    piece.token = token;
+    piece.kind = PieceKind::PitStraight;
+    piece.entry = pen_;
+    piece.heading = heading;
+    piece.straightCells = testTrack ? kTestPitStraightCells : kPitStraightCells;
+    piece.length = kCell * piece.straightCells;
+    PlacePitStraight(column, row, heading, testTrack);
+    AddPiece(piece);
+    pen_ = pen_ + HeadingVector(heading) * piece.length;
+    pen_ = {std::round(pen_.x), std::round(pen_.y)};
     return true;
 }
 
-bool CircuitPath::Lay(int column, int row, int heading, const std::vector<std::string>& tokens,
-                      bool testTrack, bool street, std::string& problem) {
+bool CircuitPath::Lay(const PieceShapes& shapes, int column, int row, int heading,
+                      const std::vector<std::string>& tokens, bool testTrack, bool street,
+                      std::string& problem) {
+    shapes_ = &shapes;
     used_.assign(race::kGridColumns, std::vector<int>(race::kGridRows, 0));
-    const int startColumn = column;
-    const int startRow = row;
-    const int startHeading = heading;
+    const Step f = CellStep(heading);
+    pen_ = Point{column * kCell + kCell / 2.0, row * kCell + kCell / 2.0} -
+           Point{f.dx * kCell / 2.0, f.dy * kCell / 2.0};
+    penHeading_ = Normalised(heading);
+    const Point start = pen_;
     for (const std::string& token : tokens) {
-        if (!PlacePiece(token, column, row, heading, testTrack, street, problem)) return false;
+        if (!PlacePiece(token, testTrack, street, problem)) return false;
     }
-    if (column != startColumn || row != startRow || heading != startHeading) {
-        problem = "the course ends at column " + std::to_string(column) + ", row " + std::to_string(row) +
-                  ", heading " + std::to_string(heading) + " instead of where it began";
+    if (Distance(pen_, start) > 0.5 || !SameHeading(penHeading_, heading)) {
+        problem = "the course ends at " + std::to_string(int(pen_.x)) + "," + std::to_string(int(pen_.y)) +
+                  " (cell " + std::to_string(int(pen_.x) / kCell) + "," +
+                  std::to_string(int(pen_.y) / kCell) + "), heading " + std::to_string(int(penHeading_)) +
+                  " instead of where it began";
         return false;
     }
     if (overlap_) {

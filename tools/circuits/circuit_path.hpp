@@ -1,9 +1,12 @@
 #pragma once
 // A circuit's course as a chain of track pieces laid cell by cell, like a
 // turtle: each piece starts at the middle of a cell edge with a heading
-// (0 +x, 90 +y, 180 -x, 270 -y) and ends at the middle of another edge.
+// (0 +x, 90 +y, 180 -x, 270 -y, or a diagonal between them) and ends at the
+// middle of another edge.
 #include <string>
 #include <vector>
+
+#include "piece_shapes.hpp"
 
 namespace circuits {
 
@@ -27,7 +30,9 @@ bool SegmentsCross(Point a, Point b, Point c, Point d);
 
 constexpr int kCell = 256;
 
-enum class PieceKind { Straight, Tight, Wide, PitStraight };
+// A piece of the centre line: a straight or an arc (one tile may hold
+// several), or the pit straight.
+enum class PieceKind { Straight, Corner, PitStraight };
 
 // One tile placed on the track level.
 struct PlacedTile {
@@ -35,21 +40,22 @@ struct PlacedTile {
     int column = 0;  // origin (top-left) cell
     int row = 0;
     int rotation = 0;
-    int cells = 1;  // 1 or 2 cells a side
+    int cells = 1;  // 1, 2 or 3 cells a side
 };
 
 struct Piece {
     PieceKind kind = PieceKind::Straight;
     std::string token;  // as written in the layout
-    int column = 0;     // the cell the piece is entered through
-    int row = 0;
-    int heading = 0;
+    double heading = 0;
     int turn = 0;  // +1 right, -1 left, 0 straight on
     double radius = 0;
     double length = 0;
     double start = 0;  // distance along the lap where the piece begins
     Point entry;
-    int straightCells = 1;  // cells of a straight stretch (the pit straight is longer)
+    int straightCells = 1;  // cells of the pit straight
+    // The gravel trap outside a bend: gravelDepth * sin(pi t) ^ gravelPower.
+    double gravelDepth = 0;
+    double gravelPower = 1;
 };
 
 // A course in world pixels, sampled along its centre line.
@@ -68,8 +74,8 @@ class CircuitPath {
   public:
     // Lays the pieces from the entry cell; fails with a message when the
     // course does not close on itself or leaves the grid.
-    bool Lay(int column, int row, int heading, const std::vector<std::string>& tokens, bool testTrack,
-             bool street, std::string& problem);
+    bool Lay(const PieceShapes& shapes, int column, int row, int heading,
+             const std::vector<std::string>& tokens, bool testTrack, bool street, std::string& problem);
 
     const std::vector<Piece>& Pieces() const { return pieces_; }
     const std::vector<PlacedTile>& Tiles() const { return tiles_; }
@@ -81,11 +87,16 @@ class CircuitPath {
     std::vector<CentreSample> Sample(double step) const;
 
   private:
-    bool PlacePiece(const std::string& token, int& column, int& row, int& heading, bool testTrack,
-                    bool street, std::string& problem);
+    bool PlacePiece(const std::string& token, bool testTrack, bool street, std::string& problem);
+    bool PlaceShaped(const std::string& token, bool street, std::string& problem);
+    void LayShape(const std::string& token, const PieceShape& shape, const PlacedTile& tile, bool reversed);
     void PlacePitStraight(int column, int row, int heading, bool testTrack);
     void Occupy(const PlacedTile& tile);
+    void AddPiece(Piece piece);
 
+    const PieceShapes* shapes_ = nullptr;
+    Point pen_;  // where the next piece begins, and its heading
+    double penHeading_ = 0;
     std::vector<Piece> pieces_;
     std::vector<PlacedTile> tiles_;
     std::vector<std::vector<int>> used_;  // [column][row] cell taken

@@ -115,7 +115,7 @@ void Grandstands(Scenery& scenery) {
         std::vector<std::pair<double, int>> spots;  // distance into the piece, side
         if (piece.kind == PieceKind::PitStraight) {
             for (int k = 1; k < piece.straightCells - 1; ++k) spots.push_back({k * kCell + kCell / 2.0, 1});
-        } else if (piece.kind == PieceKind::Wide) {
+        } else if (piece.kind == PieceKind::Corner && piece.radius >= 300) {
             spots.push_back({piece.length / 2, -piece.turn});
         } else if (piece.kind == PieceKind::Straight && i % 5 == 2) {
             spots.push_back({kCell / 2.0, (i % 2) * 2 - 1});

@@ -12,6 +12,7 @@ import os
 import numpy as np
 
 import objects
+import shaped_pieces
 import texture as tx
 import track_pieces as tp
 
@@ -76,6 +77,9 @@ def make_track():
     for index, number in enumerate(range(18, 24)):
         tints = BAY_TINTS[2 * index:2 * index + 2]
         save_tile(TRACK, "Track_%d.png" % number, tp.pit_tile(230 + number, tints), 1)
+    # Named to sort after every older piece, so the older tile numbers stay.
+    for name, canvas, cells in shaped_pieces.new_pieces():
+        save_tile(TRACK, name, canvas, cells)
 
 
 if __name__ == "__main__":

@@ -7,7 +7,12 @@
   render_circuit.py view N OUT.png   a whole-circuit view at 1/4 scale with the
                                      racing line, pit lane, walls and timing
                                      lines drawn over it, for checking a layout
+  render_circuit.py stats [N...]     lap length, bounding box, the share of it
+                                     beyond a cell of the track, and the share
+                                     of the racing line along the map's axes
 """
+
+import math
 
 import os
 import struct
@@ -62,15 +67,15 @@ def track_map(number):
     cells = [(c, r) for c in range(COLUMNS) for r in range(ROWS) if grid[1][c][r][0] >= 0]
     low_c = min(c for c, _ in cells)
     low_r = min(r for _, r in cells)
-    high_c = max(c for c, _ in cells) + 2
-    high_r = max(r for _, r in cells) + 2
+    high_c = max(c for c, _ in cells) + 3
+    high_r = max(r for _, r in cells) + 3
     canvas = Image.new("RGBA", (COLUMNS * 16, ROWS * 16), (0, 0, 0, 0))
     cache = {}
     for c, r in cells:
         number, rotation = grid[1][c][r][0], grid[1][c][r][1]
         mini = open_tile("Track", "Mini" + names[number], cache)
         canvas.alpha_composite(mini.rotate(-rotation), (c * 16, r * 16))
-    # Clip to the circuit itself, two cells larger each way for the 2x2 tiles.
+    # Clip to the circuit itself, a cell larger each way and room for the 3x3 tiles.
     box = (max(0, low_c - 1) * 16, max(0, low_r - 1) * 16, min(COLUMNS, high_c) * 16, min(ROWS, high_r) * 16)
     return canvas.crop(box)
 
@@ -128,12 +133,37 @@ def view(number, out_path, scale=4):
     canvas.save(out_path)
 
 
+def stats(number):
+    grid, records = read_track(number)
+    line = [(x, y) for _, x, y in records[3]]
+    length = axis = 0.0
+    for (x0, y0), (x1, y1) in zip(line, line[1:] + line[:1]):
+        piece = math.hypot(x1 - x0, y1 - y0)
+        angle = math.degrees(math.atan2(y1 - y0, x1 - x0)) % 90
+        length += piece
+        if min(angle, 90 - angle) <= 10:
+            axis += piece
+    used = {(c, r) for c in range(COLUMNS) for r in range(ROWS)
+            if grid[1][c][r][0] >= 0 or grid[1][c][r][2] >= 0}
+    columns = [c for c, _ in used]
+    rows = [r for _, r in used]
+    box = [(c, r) for c in range(min(columns), max(columns) + 1) for r in range(min(rows), max(rows) + 1)]
+    far = sum(1 for c, r in box if not any((c + i, r + j) in used for i in (-1, 0, 1) for j in (-1, 0, 1)))
+    bare = sum(1 for cell in box if cell not in used)
+    print("Track_%-2d %.3f km  box %2d x %2d  beyond a cell of the track %4.1f %% (no track %4.1f %%)  "
+          "along axes %4.1f %%  wall points %d" % (
+              number, length / 8000, max(columns) - min(columns) + 1, max(rows) - min(rows) + 1,
+              100.0 * far / len(box), 100.0 * bare / len(box), 100.0 * axis / length, len(records[5])))
+
 if __name__ == "__main__":
     if sys.argv[1:2] == ["maps"]:
         for n in range(1, 18):
             tx.save_png(track_map(n), os.path.join(TRACKS, "TrackIm_%d.png" % n))
     elif sys.argv[1:2] == ["view"]:
         view(int(sys.argv[2]), sys.argv[3])
+    elif sys.argv[1:2] == ["stats"]:
+        for n in [int(a) for a in sys.argv[2:]] or range(1, 19):
+            stats(n)
     else:
         print(__doc__)
         sys.exit(2)
