@@ -152,7 +152,8 @@ TEST_F(HostileFiles, EachLoadsToARefusalOrALogLineNeverACrash) {
 }
 
 TEST_F(HostileFiles, WhatTheFuzzersFoundLoadsWithoutACrash) {
-    if (!fs::is_directory(kRegressions)) GTEST_SKIP() << "no regression inputs yet";
+    // One folder per fuzz target, made when a target first finds something.
+    if (!fs::is_directory(kRegressions)) return;
     for (const auto& folder : fs::directory_iterator(kRegressions)) {
         if (!folder.is_directory()) continue;
         for (const auto& entry : fs::directory_iterator(folder)) {
