@@ -19,6 +19,11 @@ for seed in "$@"; do
   [ -f "$seed" ] && cp -n "$seed" "$work/corpus/" 2>/dev/null || true
 done
 rm -f "$work"/crash-* "$work"/leak-* "$work"/timeout-* "$work"/oom-*
+# What a target makes for itself (the skin target's copy of the skin) stays
+# in the work folder, however the fuzzer ends.
+export TMPDIR="$work/tmp"
+rm -rf "$TMPDIR"
+mkdir -p "$TMPDIR"
 cd "$work"
 status=0
 KORVANTA_FUZZ_QUIET=1 "$target" -max_total_time="$seconds" -max_len="$max_len" -timeout=25 \
