@@ -23,8 +23,8 @@ OptionsState& Options() {
 
 namespace core {
 
-void EndProgram() {
-    std::exit(0);
+void EndProgram(int status) {
+    std::exit(status);
 }
 
 }  // namespace core

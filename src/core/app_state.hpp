@@ -61,8 +61,10 @@ AppState& App();
 CareerState& Career();
 OptionsState& Options();
 
-// Ends the process with exit code 0: the exit button's road, a player
-// leaving the launcher or closing a splash, and the fatal start-up notices.
-[[noreturn]] void EndProgram();
+// Ends the process: with exit code 0 on the exit button's road, a player
+// leaving the launcher or closing a splash; with a non-zero code after a
+// fatal start-up notice, so a script or launcher that started the game
+// learns it failed.
+[[noreturn]] void EndProgram(int status = 0);
 
 }  // namespace core

@@ -23,8 +23,10 @@ std::string LowerAscii(std::string_view text) {
 // The value text of the key's last line as written, or nothing. Carriage
 // returns are dropped anywhere in a line, so CR LF and LF files read alike.
 std::optional<std::string> FindLastValue(std::string_view path, const std::string& key) {
-    auto stream = platform::OpenInput(path);
+    std::string refusal;
+    auto stream = platform::OpenInput(path, platform::kReadLimitSettings, &refusal);
     if (!stream) {
+        if (!refusal.empty()) support::LogFailure(refusal);
         support::LogMessage("Could not open file: " + std::string(path) + ": " + key);
         return std::nullopt;
     }

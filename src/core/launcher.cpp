@@ -17,6 +17,7 @@
 #include "platform/system.hpp"
 #include "support/languages.hpp"
 #include "support/locale_text.hpp"
+#include "support/log.hpp"
 #include "toolkit/combo_box.hpp"
 #include "toolkit/gadget.hpp"
 #include "toolkit/gui_functions.hpp"
@@ -108,12 +109,21 @@ LauncherChoice CurrentChoice() {
     return choice;
 }
 
-void SaveLauncherSettings() {
-    SaveSettings(App().saveloc, State().modes, CurrentChoice());
+// False, after telling the player and the log, when the settings could not
+// be written; the old file then stays as it was.
+bool SaveLauncherSettings() {
+    std::string error;
+    if (SaveSettings(App().saveloc, State().modes, CurrentChoice(), &error)) return true;
+    const std::string message = "The settings could not be saved: " + error;
+    support::LogFailure(message);
+    platform::Notify(message, true);
+    return false;
 }
 
-[[noreturn]] void RestartInNewLanguage() {
-    SaveLauncherSettings();
+// A language whose settings could not be saved would not be the next run's,
+// so the launcher then stays.
+void RestartInNewLanguage() {
+    if (!SaveLauncherSettings()) return;
     // The program's own executable, started again from the folder this run
     // was started in.
     platform::ChangeFolder(App().StartFolder);

@@ -6,12 +6,14 @@
 #include "core/credits.hpp"
 #include "core/dispatch.hpp"
 #include "core/drawing.hpp"
+#include "core/message_box.hpp"
 #include "core/resources.hpp"
 #include "core/screen_message.hpp"
 #include "platform/clock.hpp"
 #include "platform/draw.hpp"
 #include "platform/graphics.hpp"
 #include "platform/input.hpp"
+#include "platform/key_codes.hpp"
 #include "platform/system.hpp"
 #include "platform/text.hpp"
 #include "toolkit/gui_functions.hpp"
@@ -134,6 +136,10 @@ int MainLoop() {
         platform::SetChannelVolume(App().MusicChannel, Options().volmusic);
         RenderFrame();
         if (ProcessEvents() != 0) return 0;
+        if (platform::KeyHit(platform::KEY_ESCAPE) > 0 && ShowMessageBox(kQuitQuestion, 1) == 1) {
+            App().Database.Close();
+            return 0;
+        }
     }
 }
 

@@ -17,7 +17,12 @@ void SetTitleScreenSetUp(std::function<void()> set_up);
 // Draws and presents one frame.
 int RenderFrame();
 
-// Runs the menus until the exit button ends them.
+// Runs the menus until the exit button ends them, or the player answers
+// yes to the quit question the Escape key asks (so a screen whose exit
+// button a damaged skin lost can still be left).
 int MainLoop();
+
+// The key of the quit question's text.
+inline constexpr const char* kQuitQuestion = "btn_ExitGame";
 
 }  // namespace core

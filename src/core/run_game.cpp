@@ -74,12 +74,15 @@ void PrepareUserFolder() {
     AppState& app = App();
     app.saveloc = ResolveSaveLocation();
     CreateUserFolders(app.saveloc);
-    if (!EnsureSettingsFile(app.saveloc)) {
+    std::string error;
+    if (!EnsureSettingsFile(app.saveloc, &error)) {
         std::string page = LoadStringVariableKeepCase(kEngineIni, "supportpage");
         if (page.empty()) page = kDefaultSupportPage;
-        platform::Notify("Error 1: Unable to create save folder. Please go to " + page + " for assistance.",
-                         true);
-        EndProgram();
+        const std::string message = "Error 1: Unable to create save folder (" + error + "). Please go to " +
+                                    page + " for assistance.";
+        support::LogFailure(message);
+        platform::Notify(message, true);
+        EndProgram(1);
     }
     InstallTracks(app.saveloc);
 }
@@ -106,8 +109,9 @@ void ReadSkinColours() {
 
 void LoadBitmapFont(platform::BitmapFont& font, const char* path) {
     if (font.Load(path) && font.IsLoaded()) return;
+    support::LogFailure("Font has not been loaded: " + std::string(path) + ": " + font.LoadError());
     platform::Notify("Font has not been loaded.", false);
-    EndProgram();
+    EndProgram(1);
 }
 
 void OpenGameWindow() {

@@ -1,6 +1,6 @@
 #include "core/settings_file.hpp"
 
-#include "platform/stream.hpp"
+#include "platform/file_writer.hpp"
 
 namespace core {
 
@@ -39,26 +39,26 @@ int PreselectedModeIndex(const std::vector<platform::DisplayMode>& modes,
     return selection < 0 ? 0 : selection;
 }
 
-int SaveSettings(const std::string& saveloc, const std::vector<platform::DisplayMode>& modes,
-                 const LauncherChoice& choice) {
-    auto out = platform::CreateOutput(saveloc + "Settings/Settings.ini");
-    if (!out) return 0;
+bool SaveSettings(const std::string& saveloc, const std::vector<platform::DisplayMode>& modes,
+                  const LauncherChoice& choice, std::string* error) {
+    platform::FileWriter out(saveloc + "Settings/Settings.ini");
     int counter = 0;
     for (const auto& mode : modes) {
         if (!QualifiesForResolutionBox(mode)) continue;
         if (counter == choice.resolution_index) {
-            out->WriteLine("screenw=" + std::to_string(mode.width));
-            out->WriteLine("screenh=" + std::to_string(mode.height));
-            out->WriteLine("bitdepth=" + std::to_string(mode.depth));
-            out->WriteLine("hertz=" + std::to_string(mode.hertz));
+            out.WriteLine("screenw=" + std::to_string(mode.width));
+            out.WriteLine("screenh=" + std::to_string(mode.height));
+            out.WriteLine("bitdepth=" + std::to_string(mode.depth));
+            out.WriteLine("hertz=" + std::to_string(mode.hertz));
         }
         ++counter;
     }
-    out->WriteLine("fullscreen=" + std::to_string(choice.screen_index));
-    out->WriteLine("language=" + choice.language);
-    out->WriteLine("debug=" + std::to_string(choice.debug));
-    out->Close();
-    return 0;
+    out.WriteLine("fullscreen=" + std::to_string(choice.screen_index));
+    out.WriteLine("language=" + choice.language);
+    out.WriteLine("debug=" + std::to_string(choice.debug));
+    if (out.Commit()) return true;
+    if (error != nullptr) *error = out.Error();
+    return false;
 }
 
 std::vector<std::string>& LanguageCodes() {

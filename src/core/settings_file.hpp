@@ -30,9 +30,11 @@ struct LauncherChoice {
     int debug = 0;
 };
 
-// Writes saveloc + "Settings/Settings.ini" from the launcher's choice.
-int SaveSettings(const std::string& saveloc, const std::vector<platform::DisplayMode>& modes,
-                 const LauncherChoice& choice);
+// Writes saveloc + "Settings/Settings.ini" whole from the launcher's choice
+// (platform::WriteWholeFile). False when it could not be written, with
+// "<path>: <reason>" in error; the old file then stays as it was.
+bool SaveSettings(const std::string& saveloc, const std::vector<platform::DisplayMode>& modes,
+                  const LauncherChoice& choice, std::string* error = nullptr);
 
 // The language file's codes, in its order, as the launcher lists them.
 std::vector<std::string>& LanguageCodes();

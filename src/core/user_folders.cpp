@@ -1,12 +1,17 @@
 #include "core/user_folders.hpp"
 
+#include <sys/stat.h>
+
 #include <array>
+#include <cstdint>
 
 #include "core/key_value_file.hpp"
+#include "platform/file_writer.hpp"
 #include "platform/files.hpp"
 #include "platform/stream.hpp"
 #include "platform/system.hpp"
 #include "platform/text_encoding.hpp"
+#include "support/log.hpp"
 
 namespace core {
 
@@ -78,23 +83,33 @@ void CreateUserFolders(const std::string& saveloc) {
     for (const char* sub : {"", "Settings/", "Save/", "Tracks/"}) platform::CreateFolder(saveloc + sub);
 }
 
-bool EnsureSettingsFile(const std::string& saveloc) {
+bool EnsureSettingsFile(const std::string& saveloc, std::string* error) {
     const std::string settings = saveloc + "Settings\\Settings.ini";
-    if (platform::GetFileKind(settings) == platform::FileKind::File) return true;
-    platform::Print("Settings.ini doesn't exist. Writing new one. (1)");
-    WriteDefaultSettings(saveloc);
-    return platform::GetFileKind(settings) == platform::FileKind::File;
+    const std::string path = platform::ResolvePath(settings);
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        platform::Print("Settings.ini doesn't exist. Writing new one. (1)");
+    } else if (info.st_size == 0 ||
+               static_cast<std::uintmax_t>(info.st_size) > platform::kReadLimitSettings) {
+        // Read as it is, every value would be its minimum.
+        support::LogFailure(path + ": " + (info.st_size == 0 ? "empty" : "too large") +
+                            ", the default settings are written again");
+        platform::Print("Settings.ini is damaged. Writing new one. (1)");
+    } else {
+        return true;
+    }
+    return WriteDefaultSettings(saveloc, error);
 }
 
-int WriteDefaultSettings(const std::string& saveloc) {
-    auto out = platform::CreateOutput(saveloc + "Settings/Settings.ini");
-    if (!out) return 0;
+bool WriteDefaultSettings(const std::string& saveloc, std::string* error) {
+    platform::FileWriter out(saveloc + "Settings/Settings.ini");
     for (const char* line : {"screenw=800", "screenh=600", "bitdepth=32", "hertz=60", "fullscreen=1",
                              "language=en", "debug=0"}) {
-        out->WriteLine(line);
+        out.WriteLine(line);
     }
-    out->Close();
-    return 0;
+    if (out.Commit()) return true;
+    if (error != nullptr) *error = out.Error();
+    return false;
 }
 
 std::string BuiltInTrackFileName(int number) {
@@ -105,7 +120,11 @@ int InstallTracks(const std::string& saveloc) {
     for (int number = 1; number <= 17; ++number) {
         const std::string destination = saveloc + "Tracks\\" + BuiltInTrackFileName(number);
         if (platform::GetFileKind(destination) == platform::FileKind::File) continue;
-        platform::CopyFile("incbin::Inc/Track_" + std::to_string(number) + ".trk", destination);
+        const std::string source = "incbin::Inc/Track_" + std::to_string(number) + ".trk";
+        // A build still without the circuit carries nothing to install.
+        if (platform::GetFileKind(source) != platform::FileKind::File) continue;
+        if (!platform::CopyFile(source, destination))
+            support::LogFailure("Could not install circuit: " + platform::ResolvePath(destination));
     }
     return 0;
 }

@@ -27,15 +27,19 @@ std::string ResolveSaveLocation();
 // Tracks/.
 void CreateUserFolders(const std::string& saveloc);
 
-// Makes sure Settings/Settings.ini exists, writing the defaults when it does
-// not. False when it still does not exist afterwards.
-bool EnsureSettingsFile(const std::string& saveloc);
+// Makes sure Settings/Settings.ini holds settings, writing the defaults when
+// it is missing, empty (what an interrupted save of an older version left)
+// or larger than a settings file can be. False when it still does not
+// afterwards, with "<path>: <reason>" in error.
+bool EnsureSettingsFile(const std::string& saveloc, std::string* error = nullptr);
 
-// Writes the default Settings/Settings.ini. Returns 0, also on failure.
-int WriteDefaultSettings(const std::string& saveloc);
+// Writes the default Settings/Settings.ini whole. False on failure, with
+// "<path>: <reason>" in error.
+bool WriteDefaultSettings(const std::string& saveloc, std::string* error = nullptr);
 
 // Copies each built-in career circuit into the user's track folder where no
-// file of its name exists; the player's own files are never overwritten.
+// file of its name exists; the player's own files are never overwritten. A
+// circuit that cannot be written is logged. Returns 0.
 int InstallTracks(const std::string& saveloc);
 
 // The file name of built-in circuit 1..17 in the track folder.

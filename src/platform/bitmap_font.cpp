@@ -1,6 +1,7 @@
 #include "platform/bitmap_font.hpp"
 
 #include <algorithm>
+#include <climits>
 #include <optional>
 #include <vector>
 
@@ -49,6 +50,18 @@ std::optional<BitmapFont::Layer> LayerNamed(const std::string& name) {
     return {};
 }
 
+// Metrics a font of the game can have: every later sum of a few of them,
+// and their negation, stays far inside int.
+bool Plausible(const BitmapFont::Glyph& glyph) {
+    constexpr int kMetric = BitmapFont::kMaxGlyphMetric;
+    const auto within = [](int value, int low, int high) { return value >= low && value <= high; };
+    return within(glyph.image_width, 0, BitmapFont::kMaxGlyphSize) &&
+           within(glyph.image_height, 0, BitmapFont::kMaxGlyphSize) &&
+           within(glyph.offset_x, -kMetric, kMetric) && within(glyph.offset_y, -kMetric, kMetric) &&
+           within(glyph.draw_width, 0, kMetric) && within(glyph.draw_height, 0, kMetric) &&
+           within(glyph.advance, -kMetric, kMetric);
+}
+
 std::optional<LayerRecord> ReadRecord(InputStream& stream) {
     // The stream reads missing bytes as 0; a record cut short is damage.
     bool complete = true;
@@ -79,13 +92,18 @@ std::optional<LayerRecord> ReadRecord(InputStream& stream) {
     glyph.image_width = record.picture->Width();
     glyph.image_height = record.picture->Height();
     stream.ReadLine();
-    if (!complete) return {};
+    if (!complete || !Plausible(glyph)) return {};
     return record;
 }
 
+// The tallest atlas a font may need (256 characters of three layers of the
+// game's sizes need a few hundred rows).
+constexpr int kMaxAtlasHeight = 16384;
+
 // Puts every picture into one pixmap on shelves one pixel apart, so a whole
-// text draws from one texture.
-Pixmap PackPictures(std::vector<LayerRecord>& records) {
+// text draws from one texture; nothing when it would be taller than
+// kMaxAtlasHeight.
+std::optional<Pixmap> PackPictures(std::vector<LayerRecord>& records) {
     constexpr int kWidth = 1024;
     int x = 0, y = 0, shelf = 0;
     for (LayerRecord& record : records) {
@@ -99,6 +117,7 @@ Pixmap PackPictures(std::vector<LayerRecord>& records) {
         glyph.atlas_y = y + 1;
         x += glyph.image_width + 1;
         shelf = std::max(shelf, glyph.image_height);
+        if (y + shelf + 2 > kMaxAtlasHeight) return std::nullopt;
     }
     Pixmap atlas(kWidth, y + shelf + 2);
     for (const LayerRecord& record : records)
@@ -113,21 +132,34 @@ bool BitmapFont::Load(std::string_view path) {
     loaded_ = false;
     glyphs_ = {};
     atlas_.reset();
-    auto stream = OpenInput(path);
+    auto stream = OpenInput(path, kReadLimitText);
     if (!stream) {
         error_ = "Could not open file: " + std::string(path);
         return false;
     }
+    return LoadBytes(stream->Bytes());
+}
+
+bool BitmapFont::LoadBytes(std::span<const std::uint8_t> bytes) {
+    loaded_ = false;
+    glyphs_ = {};
+    atlas_.reset();
+    InputStream stream = InputStream::FromBytes(bytes);
     std::vector<LayerRecord> records;
-    while (!stream->Eof()) {
-        auto record = ReadRecord(*stream);
+    while (!stream.Eof()) {
+        auto record = ReadRecord(stream);
         if (!record) {
             error_ = kBitmapFontCorrupt;
             return false;
         }
         records.push_back(std::move(*record));
     }
-    atlas_ = LoadImage(PackPictures(records), FILTEREDIMAGE);
+    std::optional<Pixmap> atlas = PackPictures(records);
+    if (!atlas) {
+        error_ = kBitmapFontCorrupt;
+        return false;
+    }
+    atlas_ = LoadImage(*atlas, FILTEREDIMAGE);
     for (const LayerRecord& record : records) glyphs_[record.code][record.layer] = record.glyph;
     error_.clear();
     loaded_ = true;
@@ -169,7 +201,7 @@ void BitmapFont::DrawText(std::string_view text, float x, float y) const {
 
 int BitmapFont::TextWidth(std::string_view text) const {
     if (!loaded_) return 0;
-    int width = 0;
+    long long width = 0;
     const Glyph* last = nullptr;
     for (std::size_t position = 0; position < text.size();) {
         const char32_t code = detail::NextCodePoint(text, position);
@@ -179,7 +211,9 @@ int BitmapFont::TextWidth(std::string_view text) const {
         width += metrics->advance;
         last = metrics;
     }
-    return last != nullptr ? width + last->draw_width - last->advance : 0;
+    if (last == nullptr) return 0;
+    width += last->draw_width - last->advance;
+    return int(std::clamp<long long>(width, INT_MIN, INT_MAX));
 }
 
 int BitmapFont::FontHeight() const {

@@ -3,6 +3,8 @@
 // (shadow, border, face), each a PNG picture with draw offsets, a draw size
 // and an advance. The format carries no kerning.
 #include <array>
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -21,8 +23,17 @@ class BitmapFont {
     };
 
     // Reads a font file or embedded file ("incbin::"); false when it cannot
-    // be opened or is damaged (LoadError() then tells why).
+    // be opened or is damaged (LoadError() then tells why). A font is damaged
+    // when a record is cut short or names no known layer, a picture does not
+    // decode or is larger than kMaxGlyphSize, or an offset, draw size or
+    // advance lies outside [-kMaxGlyphMetric, kMaxGlyphMetric] (draw sizes
+    // not below 0).
     bool Load(std::string_view path);
+    // The same from the file's bytes.
+    bool LoadBytes(std::span<const std::uint8_t> bytes);
+
+    static constexpr int kMaxGlyphSize = 1024;
+    static constexpr int kMaxGlyphMetric = 4096;
     bool IsLoaded() const { return loaded_; }
     const std::string& LoadError() const { return error_; }
 
@@ -31,7 +42,7 @@ class BitmapFont {
     // scale and rotation.
     void DrawText(std::string_view text, float x, float y) const;
     // The sum of the advances plus the last character's draw width minus
-    // its advance.
+    // its advance, held within the range of int whatever the text's length.
     int TextWidth(std::string_view text) const;
     // The draw height of the space's face layer.
     int FontHeight() const;

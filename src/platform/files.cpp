@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "platform/embedded_files.hpp"
+#include "platform/file_writer.hpp"
 #include "platform/stream.hpp"
 
 namespace platform {
@@ -127,22 +128,7 @@ std::vector<std::string> ListFolder(std::string_view path) {
 bool CopyFile(std::string_view from, std::string_view to) {
     auto source = OpenInput(from);
     if (!source) return false;
-    const std::string destination = ResolvePath(ParseStreamName(to).path);
-    const std::size_t slash = destination.rfind('/');
-    const std::string folder = slash == std::string::npos ? "" : destination.substr(0, slash + 1);
-    const std::string base = slash == std::string::npos ? destination : destination.substr(slash + 1);
-    const std::string temporary = folder + "." + base + ".part" + std::to_string(::getpid());
-
-    std::FILE* out = std::fopen(temporary.c_str(), "wb");
-    if (out == nullptr) return false;
-    const auto bytes = source->Bytes();
-    bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
-    written = std::fflush(out) == 0 && written;
-    written = ::fsync(::fileno(out)) == 0 && written;
-    written = std::fclose(out) == 0 && written;
-    if (written && std::rename(temporary.c_str(), destination.c_str()) == 0) return true;
-    std::remove(temporary.c_str());
-    return false;
+    return WriteWholeFile(to, source->Bytes());
 }
 
 bool DeleteFile(std::string_view path) {
@@ -162,7 +148,9 @@ std::string CurrentFolder() {
     return buffer;
 }
 
-bool ChangeFolder(std::string_view path) { return ::chdir(ResolvePath(path).c_str()) == 0; }
+bool ChangeFolder(std::string_view path) {
+    return ::chdir(ResolvePath(path).c_str()) == 0;
+}
 
 std::string ExecutablePath() {
     std::string buffer(4096, '\0');

@@ -36,9 +36,9 @@ bool CreateFolder(std::string_view path);
 // folder cannot be read.
 std::vector<std::string> ListFolder(std::string_view path);
 
-// Copies a file or an embedded file. The copy is written under a temporary
-// name beside the destination and renamed into place, so the destination
-// holds either its old content or the whole copy, never part of one.
+// Copies a file or an embedded file through WriteWholeFile, so the
+// destination holds either its old content or the whole copy, never part of
+// one.
 bool CopyFile(std::string_view from, std::string_view to);
 
 // Deletes a file (not a folder). True when it is gone afterwards.

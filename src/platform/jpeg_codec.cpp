@@ -37,6 +37,8 @@ PixmapRef DecodeJpeg(std::span<const std::uint8_t> bytes) {
         jpeg_create_decompress(&info);
         jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
         jpeg_read_header(&info, TRUE);
+        if (info.image_width > JDIMENSION(kMaxPictureSide) || info.image_height > JDIMENSION(kMaxPictureSide))
+            std::longjmp(errors.jump, 1);
         info.out_color_space = JCS_RGB;
         jpeg_start_decompress(&info);
         const int width = int(info.output_width), height = int(info.output_height);

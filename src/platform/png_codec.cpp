@@ -53,22 +53,26 @@ PixmapRef DecodePng(std::span<const std::uint8_t> bytes) {
     MemoryReader reader{bytes};
     // Declared before setjmp so that a jump out of the decoder skips no destructor.
     PixmapRef result, pixmap;
-    std::vector<std::uint8_t> rgba;
     std::vector<png_bytep> rows;
     if (info != nullptr && setjmp(png_jmpbuf(png)) == 0) {
         png_set_read_fn(png, &reader, ReadFromMemory);
+        // libpng refuses a larger header itself (as an error, so the jump).
+        png_set_user_limits(png, kMaxPictureSide, kMaxPictureSide);
         png_read_info(png, info);
         RequestRgba(png, info);
         const int width = int(png_get_image_width(png, info));
         const int height = int(png_get_image_height(png, info));
-        rgba.resize(std::size_t(width) * height * 4);
-        rows.resize(height);
-        for (int y = 0; y < height; ++y) rows[y] = rgba.data() + std::size_t(y) * width * 4;
-        png_read_image(png, rows.data());
+        // The decoder writes its RGBA bytes straight into the pixmap's
+        // pixels, which are then turned into ARGB words in place: one
+        // picture's memory, not two.
         pixmap = CreatePixmap(width, height);
         std::uint32_t* out = pixmap->Pixels();
+        auto* bytes_out = reinterpret_cast<std::uint8_t*>(out);
+        rows.resize(height);
+        for (int y = 0; y < height; ++y) rows[y] = bytes_out + std::size_t(y) * width * 4;
+        png_read_image(png, rows.data());
         for (std::size_t i = 0; i < std::size_t(width) * height; ++i) {
-            const std::uint8_t* p = &rgba[i * 4];
+            const std::uint8_t* p = bytes_out + i * 4;
             out[i] = MakeArgb(p[0], p[1], p[2], p[3]);
         }
         result = pixmap;

@@ -20,10 +20,27 @@ struct KeptBytes {
     std::span<const std::uint8_t> bytes;
 };
 
+// The largest file a whole-file read takes, by kind: a larger one is
+// refused, not read (a damaged or sparse file may claim any size).
+inline constexpr std::size_t kReadLimitSettings = std::size_t{1}
+                                                  << 20;             // Settings.ini, Engine.ini, key=value
+inline constexpr std::size_t kReadLimitText = std::size_t{4} << 20;  // XML descriptions, help pages
+inline constexpr std::size_t kReadLimitLanguage = std::size_t{16} << 20;  // language files
+inline constexpr std::size_t kReadLimitAny = std::size_t{256} << 20;      // pictures, sounds, fonts, circuits
+
 class InputStream {
-public:
+  public:
     // Reads a whole file into memory, or refers to an embedded file's bytes.
-    static std::unique_ptr<InputStream> Open(std::string_view name);
+    // nullptr when the file cannot be read or holds more than limit bytes;
+    // refusal then says "<path>: ..." for a file that exists but was not
+    // read (empty for a missing one).
+    static std::unique_ptr<InputStream> Open(std::string_view name, std::size_t limit = kReadLimitAny,
+                                             std::string* refusal = nullptr);
+
+    // A stream over bytes the caller keeps alive as long as the stream.
+    static InputStream FromBytes(std::span<const std::uint8_t> bytes, bool utf8 = false) {
+        return InputStream({}, bytes, utf8);
+    }
 
     bool Eof() const { return position_ >= bytes_.size(); }
     std::size_t Position() const { return position_; }
@@ -46,7 +63,7 @@ public:
     // is empty afterwards.
     KeptBytes KeepBytes();
 
-private:
+  private:
     InputStream(std::vector<std::uint8_t> owned, std::span<const std::uint8_t> bytes, bool utf8);
 
     std::vector<std::uint8_t> owned_;
@@ -56,7 +73,7 @@ private:
 };
 
 class OutputStream {
-public:
+  public:
     // Creates or truncates a file; embedded files cannot be written.
     static std::unique_ptr<OutputStream> Create(std::string_view name);
     // Opens a file for appending, creating it when missing.
@@ -76,7 +93,7 @@ public:
     // Flushes and closes; false when anything written was lost.
     bool Close();
 
-private:
+  private:
     OutputStream(std::FILE* file, bool utf8) : file_(file), utf8_(utf8) {}
 
     std::FILE* file_;
@@ -85,7 +102,12 @@ private:
 };
 
 // Shorthands of the two constructors.
-inline std::unique_ptr<InputStream> OpenInput(std::string_view name) { return InputStream::Open(name); }
-inline std::unique_ptr<OutputStream> CreateOutput(std::string_view name) { return OutputStream::Create(name); }
+inline std::unique_ptr<InputStream> OpenInput(std::string_view name, std::size_t limit = kReadLimitAny,
+                                              std::string* refusal = nullptr) {
+    return InputStream::Open(name, limit, refusal);
+}
+inline std::unique_ptr<OutputStream> CreateOutput(std::string_view name) {
+    return OutputStream::Create(name);
+}
 
 }  // namespace platform

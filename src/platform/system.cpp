@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <malloc.h>
+#include <pwd.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -22,9 +23,22 @@ namespace platform {
 
 namespace {
 
+// HOME, else the account's home folder from the password database (a
+// program started without HOME, by a service or "env -i", still finds the
+// player's folder); "/tmp" only when the account has no entry at all.
 std::string HomeFolder() {
     const char* home = std::getenv("HOME");
-    return home != nullptr && *home != '\0' ? home : "/tmp";
+    if (home != nullptr && *home != '\0') return home;
+    std::vector<char> buffer(16384);
+    struct passwd entry {};
+    struct passwd* found = nullptr;
+    if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found != nullptr &&
+        found->pw_dir != nullptr && found->pw_dir[0] == '/') {
+        std::string folder = found->pw_dir;
+        while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+        return folder == "/" ? "" : folder;
+    }
+    return "/tmp";
 }
 
 // The value of XDG_DOCUMENTS_DIR in a user-dirs file: "$HOME/..." or an

@@ -1,6 +1,6 @@
 #include "race/track_file.hpp"
 
-#include "platform/files.hpp"
+#include "platform/file_writer.hpp"
 #include "platform/stream.hpp"
 #include "race/track_file_format.hpp"
 
@@ -16,14 +16,7 @@ std::optional<TrackLayout> ReadTrackFile(std::string_view streamName, std::strin
 }
 
 bool WriteTrackFile(const std::string& path, const TrackLayout& layout) {
-    const std::string temporary = path + ".tmp";
-    const std::vector<std::uint8_t> bytes = SerializeTrackFile(layout);
-    std::unique_ptr<platform::OutputStream> stream = platform::CreateOutput(temporary);
-    if (stream == nullptr) return false;
-    const bool written = stream->Write(bytes.data(), bytes.size());
-    if (stream->Close() && written && platform::RenameFile(temporary, path)) return true;
-    platform::DeleteFile(temporary);
-    return false;
+    return platform::WriteWholeFile(path, SerializeTrackFile(layout));
 }
 
 }  // namespace race

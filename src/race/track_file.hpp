@@ -12,8 +12,8 @@ namespace race {
 // when it cannot be opened or is damaged, with the reason in problem.
 std::optional<TrackLayout> ReadTrackFile(std::string_view streamName, std::string* problem = nullptr);
 
-// Writes beside the destination first and renames into place, so a failed
-// save leaves any earlier file of that name whole.
+// Writes the whole file through platform::WriteWholeFile, so a failed save
+// leaves any earlier file of that name whole.
 bool WriteTrackFile(const std::string& path, const TrackLayout& layout);
 
 }  // namespace race

@@ -72,7 +72,7 @@ bool TTrack::SaveTrack(const std::string& name) const {
 
 bool TTrack::SaveTrackFile(const std::string& path) const {
     if (WriteTrackFile(path, *this)) return true;
-    support::LogMessage("Track file could not be written: " + path, support::kLogError);
+    support::LogFailure("Track file could not be written: " + path);
     return false;
 }
 

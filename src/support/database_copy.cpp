@@ -2,9 +2,14 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/files.hpp"
 #include "platform/system.hpp"
 #include "support/sql_names.hpp"
 
@@ -28,10 +33,49 @@ class Statement {
     sqlite3_stmt* stmt_;
 };
 
-std::string TableDefinition(TSQLiter& db, std::string_view table) {
-    Statement lookup(db, "SELECT sql FROM sqlite_master WHERE type='table' AND name=?");
-    db.BindText(lookup.get(), 1, table);
-    return lookup.NextRow() ? db.ColumnText(lookup.get(), "sql") : "";
+// A declared column type as SQLite's own parser keeps it ("INTEGER",
+// "VARCHAR(20)"): words, digits, signs, commas and parentheses only, or
+// nothing.
+std::string PlainType(const std::string& type) {
+    for (const char c : type) {
+        const bool plain = std::isalnum(static_cast<unsigned char>(c)) || c == ' ' || c == '_' || c == '(' ||
+                           c == ')' || c == ',' || c == '+' || c == '-' || c == '.';
+        if (!plain) return "";
+    }
+    return type;
+}
+
+// "CREATE TABLE newName(...)" from the table's column list as SQLite reads
+// it (names, declared types, NOT NULL, the primary key), every name quoted:
+// no text stored in the file becomes part of a statement. Empty when the
+// table does not exist.
+std::string TableDefinition(TSQLiter& db, std::string_view table, std::string_view newName) {
+    Statement columns(db, "SELECT name, type, \"notnull\", pk FROM pragma_table_info(?) ORDER BY cid");
+    db.BindText(columns.get(), 1, table);
+    std::string list;
+    std::vector<std::pair<int, std::string>> key;
+    while (columns.NextRow()) {
+        const std::string name = db.ColumnText(columns.get(), "name");
+        const std::string type = PlainType(db.ColumnText(columns.get(), "type"));
+        if (!list.empty()) list += ", ";
+        list += QuotedName(name);
+        if (!type.empty()) list += " " + type;
+        if (db.ColumnText(columns.get(), "notnull") == "1") list += " NOT NULL";
+        const int pk = std::atoi(db.ColumnText(columns.get(), "pk").c_str());
+        if (pk > 0) key.emplace_back(pk, name);
+    }
+    if (list.empty()) return "";
+    std::sort(key.begin(), key.end());
+    for (std::size_t i = 0; i < key.size(); ++i)
+        list +=
+            (i == 0 ? ", PRIMARY KEY(" : ", ") + QuotedName(key[i].second) + (i + 1 == key.size() ? ")" : "");
+    return "CREATE TABLE " + QuotedName(newName) + " (" + list + ")";
+}
+
+// Runs one statement the program wrote, and nothing after it.
+void RunOne(TSQLiter& db, const std::string& sql) {
+    Statement statement(db, sql);
+    db.Step(statement.get());
 }
 
 // Every value of every row, as stored, row after row; owned until freed.
@@ -82,56 +126,42 @@ void CopyRows(TSQLiter& db, std::string_view table, std::string_view newName) {
     }
 }
 
-std::string AttachedPath(TSQLiter& source) {
-    const char* path = source.handle != nullptr ? sqlite3_db_filename(source.handle, "main") : nullptr;
-    return path != nullptr ? std::string(path) : source.fileName;
-}
-
 }  // namespace
 
 int DuplicateTable(TSQLiter& db, std::string_view table, std::string_view newName, int withRows) {
-    const std::string definition = TableDefinition(db, table);
+    const std::string definition = TableDefinition(db, table, newName);
     if (definition.empty()) {
         platform::Notify("Table not found:" + std::string(table), false);
         return 0;
     }
-    db.Query(RenamedTableDefinition(definition, newName));
+    RunOne(db, definition);
     if (withRows == 1) CopyRows(db, table, newName);
     return 0;
 }
 
 int CopyDatabaseTo(TSQLiter& source, TSQLiter& destination) {
-    {
-        Statement definitions(source, "SELECT sql FROM sqlite_master WHERE sql Not Null");
-        while (definitions.NextRow()) destination.Query(destination.ColumnText(definitions.get(), "sql"));
-    }
-    {
-        Statement attach(destination, "ATTACH DATABASE ? AS filedb");
-        destination.BindText(attach.get(), 1, AttachedPath(source));
-        destination.Step(attach.get());
-    }
-    {
-        Statement tables(destination, "SELECT name FROM main.sqlite_master WHERE Type='table'");
-        while (tables.NextRow()) {
-            const std::string name = QuotedName(destination.ColumnText(tables.get(), "name"));
-            // Its rows are written by the inserts into AUTOINCREMENT tables
-            // already; the source's own counters replace them.
-            if (name == "\"sqlite_sequence\"") destination.Query("DELETE FROM main.sqlite_sequence");
-            destination.Query("INSERT INTO main." + name + " SELECT * FROM filedb." + name);
-        }
-    }
-    // Detached again, so that the source file is not held and a later copy
-    // can attach under the same name.
-    destination.Query("DETACH DATABASE filedb");
+    // SQLite copies the pages as they are: no statement stored in the source
+    // (a table's definition, a trigger, a view) is run by the copy.
+    if (source.handle == nullptr || destination.handle == nullptr || source.handle == destination.handle)
+        return 0;
+    sqlite3_backup* backup = sqlite3_backup_init(destination.handle, "main", source.handle, "main");
+    if (backup == nullptr) return 0;
+    sqlite3_backup_step(backup, -1);
+    sqlite3_backup_finish(backup);
     return 0;
 }
 
 std::unique_ptr<TSQLiter> CopyDatabase(std::string_view source, std::string_view destination) {
     auto target = std::make_unique<TSQLiter>();
     target->Open(destination, 1);
+    const std::string path = platform::ResolvePath(source);
+    if (platform::GetFileKind(path) == platform::FileKind::None)
+        platform::Notify("no database file found:\n" + std::string(source), false);
+    // Read only: opening it never changes or creates the source.
     TSQLiter origin;
-    origin.Open(source, 0);
-    CopyDatabaseTo(origin, *target);
+    origin.fileName = source;
+    if (sqlite3_open_v2(path.c_str(), &origin.handle, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK)
+        CopyDatabaseTo(origin, *target);
     origin.Close();
     if (destination == ":memory:") return target;
     target->Close();

@@ -4,6 +4,7 @@
 
 #include "platform/files.hpp"
 #include "platform/system.hpp"
+#include "support/log.hpp"
 #include "support/number_text.hpp"
 #include "support/xml_document.hpp"
 
@@ -81,11 +82,13 @@ void TLocale::LoadFile(std::string_view path) {
         platform::ThrowRuntimeError(message);
     }
     std::string error;
-    const auto document = XmlDocument::Parse(path, error);
+    const auto document = XmlDocument::Parse(path, error, platform::kReadLimitLanguage);
     if (!document) {
-        // Logging is not on yet when the language file loads.
-        std::fprintf(stderr, "blf file '%.*s' not loaded: %s\n", static_cast<int>(path.size()), path.data(),
-                     error.c_str());
+        // Logging is not on yet when the language file loads: standard error
+        // and the log file.
+        const std::string message = "blf file '" + std::string(path) + "' not loaded: " + error;
+        std::fprintf(stderr, "%s\n", message.c_str());
+        LogFailure(message);
         return;
     }
     const xmlNode* root = document->Root();
@@ -155,6 +158,10 @@ std::vector<std::string> TLocale::UsedLanguages() {
     std::vector<std::string> codes;
     for (const auto& [code, same] : State().usedLanguages) codes.push_back(code);
     return codes;
+}
+
+void TLocale::Clear() {
+    State() = LocaleState{};
 }
 
 int LoadLocaleFile(std::string_view path) {

@@ -59,6 +59,10 @@ class TLocale {
     static void AddUsedLanguage(std::string code);
     // The codes that occur in the loaded files, with the default, ascending.
     static std::vector<std::string> UsedLanguages();
+    // Forgets every text and language loaded, back to the state before the
+    // first file ("en" the default and current language), for the fuzz
+    // targets that load file after file.
+    static void Clear();
 };
 
 int LoadLocaleFile(std::string_view path);

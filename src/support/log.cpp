@@ -80,4 +80,15 @@ int LogMessage(std::string_view message, int flags) {
     return 0;
 }
 
+int LogFailure(std::string_view message) {
+    LogState& state = State();
+    if (state.logEnabled != 0) return LogMessage(message, kLogError);
+    if (!state.logStream) state.logStream = platform::OutputStream::Create(LogFilePath());
+    if (state.logStream) {
+        state.logStream->WriteString("Error: " + std::string(message) + "\r\n");
+        state.logStream->Flush();
+    }
+    return 0;
+}
+
 }  // namespace support

@@ -22,6 +22,11 @@ int SetLogging(int enabled, LogHook hook = nullptr);
 // Writes one line while logging is on. Returns 0.
 int LogMessage(std::string_view message, int flags = 0);
 
+// A failure the player should be able to find afterwards: "Error: " and
+// the message go to the log file whether logging is on or not (and, while
+// it is on, to standard output and the hook as every line does). Returns 0.
+int LogFailure(std::string_view message);
+
 // The log file: the executable's path with the extension of its last
 // component replaced by ".log", unless another path was set. Setting a path
 // also forgets the open file, so the next line creates the new one.

@@ -26,10 +26,12 @@ std::string ParseErrorText() {
 
 }  // namespace
 
-std::unique_ptr<XmlDocument> XmlDocument::Parse(std::string_view streamName, std::string& error) {
-    const auto stream = platform::OpenInput(streamName);
+std::unique_ptr<XmlDocument> XmlDocument::Parse(std::string_view streamName, std::string& error,
+                                                std::size_t limit) {
+    std::string refusal;
+    const auto stream = platform::OpenInput(streamName, limit, &refusal);
     if (!stream) {
-        error = "cannot be read";
+        error = refusal.empty() ? "cannot be read" : refusal;
         return nullptr;
     }
     const auto bytes = stream->Bytes();

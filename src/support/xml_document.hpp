@@ -3,16 +3,22 @@
 // platform's streams so that embedded files parse like any other.
 #include <libxml/tree.h>
 
+#include <cstddef>
+
 #include <memory>
 #include <string>
 #include <string_view>
+
+#include "platform/stream.hpp"
 
 namespace support {
 
 class XmlDocument {
   public:
-    // The parsed file, or nullptr with the reason in error.
-    static std::unique_ptr<XmlDocument> Parse(std::string_view streamName, std::string& error);
+    // The parsed file, or nullptr with the reason in error (a file larger
+    // than limit bytes is not read).
+    static std::unique_ptr<XmlDocument> Parse(std::string_view streamName, std::string& error,
+                                              std::size_t limit = platform::kReadLimitText);
     ~XmlDocument();
     XmlDocument(const XmlDocument&) = delete;
     XmlDocument& operator=(const XmlDocument&) = delete;

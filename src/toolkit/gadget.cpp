@@ -13,9 +13,26 @@
 
 namespace toolkit {
 
-void KeepGadget(std::unique_ptr<zim_TGadget> gadget) {
+namespace {
+
+std::vector<std::unique_ptr<zim_TGadget>>& GadgetStore() {
     static std::vector<std::unique_ptr<zim_TGadget>> store;
-    store.push_back(std::move(gadget));
+    return store;
+}
+
+}  // namespace
+
+void KeepGadget(std::unique_ptr<zim_TGadget> gadget) {
+    GadgetStore().push_back(std::move(gadget));
+}
+
+std::size_t KeptGadgetCount() {
+    return GadgetStore().size();
+}
+
+void DestroyGadgetsAfter(std::size_t count) {
+    auto& store = GadgetStore();
+    while (store.size() > count) store.pop_back();
 }
 
 int zim_TGadget::PopulateGadget(std::string_view name, int x, int y, int w, int h, zim_TGadget* parent) {

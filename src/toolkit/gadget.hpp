@@ -110,6 +110,13 @@ class zim_TGadget {
 // Every gadget lives as long as the program: they are kept here and handed
 // out as plain pointers, which therefore never dangle.
 void KeepGadget(std::unique_ptr<zim_TGadget> gadget);
+// For fuzz targets that load descriptions again and again (never the
+// game): how many gadgets were made so far, and the end of every gadget
+// made after such a count, newest first. Only once nothing refers to them
+// any more (see zim_GUI::TrimTo).
+std::size_t KeptGadgetCount();
+void DestroyGadgetsAfter(std::size_t count);
+
 template <class T>
 T* NewGadget() {
     auto gadget = std::make_unique<T>();

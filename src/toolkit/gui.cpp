@@ -168,4 +168,28 @@ void zim_GUI::Clear() {
     state.focus_panel = nullptr;
 }
 
+zim_GUI::Mark zim_GUI::Remember() {
+    const GUIState& state = TheGUI();
+    return Mark{state.screens.size(), state.panels.size(), state.popups.size(), state.extras.size(),
+                state.fonts.size(),   KeptGadgetCount(),   state.current_screen};
+}
+
+void zim_GUI::TrimTo(const Mark& mark) {
+    GUIState& state = TheGUI();
+    const auto trim = [](auto& list, std::size_t size) {
+        if (list.size() > size) list.resize(size);
+    };
+    trim(state.screens, mark.screens);
+    trim(state.panels, mark.panels);
+    trim(state.popups, mark.popups);
+    trim(state.extras, mark.extras);
+    trim(state.fonts, mark.fonts);
+    state.current_screen = mark.current_screen;
+    state.active_gadget = nullptr;
+    state.mouse_over = nullptr;
+    state.focus_panel = nullptr;
+    while (zim_CountEvents() > 0) zim_PollEvent();
+    DestroyGadgetsAfter(mark.gadgets);
+}
+
 }  // namespace toolkit

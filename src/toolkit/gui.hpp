@@ -3,6 +3,7 @@
 // panels, pop-ups, extras, fonts, the current screen, the gadget holding
 // the mouse, the cursor) and the once-per-frame pass that draws the
 // interface, updates it from the mouse and keyboard and draws the cursor.
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -69,6 +70,17 @@ class zim_GUI {
     // that loads the interface again from nothing. The gadgets themselves
     // stay alive (nothing the toolkit made is ever destroyed).
     static void Clear();
+
+    // For fuzz targets (never the game): what the interface holds now, and
+    // the return to it, which forgets every screen, panel, pop-up, extra and
+    // font added since, empties the event queue and destroys the gadgets
+    // made since.
+    struct Mark {
+        std::size_t screens = 0, panels = 0, popups = 0, extras = 0, fonts = 0, gadgets = 0;
+        zim_TScreen* current_screen = nullptr;
+    };
+    static Mark Remember();
+    static void TrimTo(const Mark& mark);
 };
 
 }  // namespace toolkit

@@ -11,12 +11,14 @@ namespace toolkit {
 
 namespace {
 
-// One axis of the intersection: the new start and length.
+// One axis of the intersection: the new start and length, summed wide so
+// that no start and length overflow.
 void ClipSpan(int start, int length, int clip_start, int clip_length, int& new_start, int& new_length) {
-    const int clip_end = clip_start + clip_length;
-    new_start = std::min(std::max(start, clip_start), clip_end);
-    const int new_end = std::min(start + length, clip_end);
-    new_length = std::max(new_end - new_start, 0);
+    const long long clip_end = static_cast<long long>(clip_start) + clip_length;
+    const long long from = std::min(std::max<long long>(start, clip_start), clip_end);
+    const long long to = std::min(static_cast<long long>(start) + length, clip_end);
+    new_start = static_cast<int>(from);
+    new_length = static_cast<int>(std::max(to - from, 0LL));
 }
 
 }  // namespace

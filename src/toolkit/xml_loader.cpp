@@ -1,9 +1,14 @@
 #include "toolkit/xml_loader.hpp"
 
+#include <sys/stat.h>
+
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "platform/files.hpp"
 #include "support/locale_text.hpp"
+#include "support/log.hpp"
 #include "toolkit/button.hpp"
 #include "toolkit/debug_channel.hpp"
 #include "toolkit/gadget.hpp"
@@ -103,22 +108,42 @@ bool IsDescriptionFile(std::string_view name) {
     return dot != std::string_view::npos && name.substr(dot + 1) == "xml";
 }
 
+// The folders one walk has entered, by device and inode: a link back into
+// the walk (a Panels/Loop link to ".") is seen as a folder already read.
+using VisitedFolders = std::set<std::pair<dev_t, ino_t>>;
+
+// How deep a walk goes: far more levels than a skin has, far fewer than a
+// chain of links could make.
+constexpr int kMaxWalkDepth = 16;
+
 // While a file is read its own folder is the working folder, so paths in
 // it (a picture button's url) are taken relative to that folder.
-void WalkFolder(const std::string& folder, void (*read_file)(const std::string&)) {
+void WalkFolder(const std::string& folder, void (*read_file)(const std::string&), VisitedFolders& visited,
+                int depth) {
     if (platform::GetFileKind(folder) != platform::FileKind::Folder) return;
+    struct stat info {};
+    if (::stat(platform::ResolvePath(folder).c_str(), &info) != 0) return;
+    if (!visited.emplace(info.st_dev, info.st_ino).second || depth > kMaxWalkDepth) {
+        support::LogFailure("Skin folder not read again: " + platform::CurrentFolder() + "/" + folder);
+        return;
+    }
     const std::vector<std::string> entries = platform::ListFolder(folder);
     const std::string previous = platform::CurrentFolder();
     if (!platform::ChangeFolder(folder)) return;
     for (const std::string& entry : entries) {
         const platform::FileKind kind = platform::GetFileKind(entry);
         if (kind == platform::FileKind::Folder) {
-            WalkFolder(entry, read_file);
+            WalkFolder(entry, read_file, visited, depth + 1);
         } else if (kind == platform::FileKind::File && IsDescriptionFile(entry)) {
             read_file(entry);
         }
     }
     platform::ChangeFolder(previous);
+}
+
+void WalkFolder(const std::string& folder, void (*read_file)(const std::string&)) {
+    VisitedFolders visited;
+    WalkFolder(folder, read_file, visited, 0);
 }
 
 }  // namespace
@@ -148,6 +173,10 @@ void zim_LoadGUIFonts() {
         const std::string name = reader->Attribute("name");
         if (!name.empty()) zim_AddFont(name, reader->Attribute("url"), reader->IntAttribute("size"));
     }
+}
+
+void zim_LoadPanelFile(const std::string& path) {
+    ReadPanelFile(path);
 }
 
 void zim_LoadGUIPanels() {

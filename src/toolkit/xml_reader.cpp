@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <climits>
 
+#include "platform/files.hpp"
 #include "platform/stream.hpp"
+#include "support/log.hpp"
 #include "support/number_text.hpp"
 
 namespace toolkit {
@@ -13,9 +15,18 @@ namespace {
 constexpr int kElementNode = XML_READER_TYPE_ELEMENT;
 constexpr int kEndTagNode = XML_READER_TYPE_END_ELEMENT;
 
-// Malformed descriptions are skipped quietly, as the loader's own
-// diagnostics are; nothing is printed.
-void IgnoreXmlError(void*, const char*, xmlParserSeverities, xmlTextReaderLocatorPtr) {}
+// A malformed description loads what comes before the fault; the fault
+// itself goes to the log with the file and the line, so a skin that lost a
+// screen's buttons says why.
+void LogXmlError(void* file, const char* message, xmlParserSeverities severity,
+                 xmlTextReaderLocatorPtr locator) {
+    if (severity != XML_PARSER_SEVERITY_ERROR && severity != XML_PARSER_SEVERITY_VALIDITY_ERROR) return;
+    std::string text = message != nullptr ? message : "not well-formed";
+    while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
+    const int line = locator != nullptr ? xmlTextReaderLocatorLineNumber(locator) : 0;
+    support::LogFailure(*static_cast<const std::string*>(file) + " line " + std::to_string(line) + ": " +
+                        text);
+}
 
 int DigitValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -42,19 +53,28 @@ int ReadPlatformInt(std::string_view text) {
 }
 
 std::unique_ptr<zim_XmlReader> zim_XmlReader::Open(std::string_view path) {
-    const std::unique_ptr<platform::InputStream> stream = platform::OpenInput(path);
-    if (!stream) return nullptr;
+    std::string refusal;
+    const std::unique_ptr<platform::InputStream> stream =
+        platform::OpenInput(path, platform::kReadLimitText, &refusal);
+    if (!stream) {
+        if (!refusal.empty()) support::LogFailure(refusal);
+        return nullptr;
+    }
     const auto bytes = stream->Bytes();
     // libxml2 reads from the buffer it is given without copying it, so the
     // reader parses the copy it owns (moving a short string would copy its
     // characters and leave libxml2 with the old ones).
     std::unique_ptr<zim_XmlReader> reader(new zim_XmlReader(std::string(bytes.begin(), bytes.end())));
+    // The log names the file as it lies, wherever the walk stands.
+    const platform::StreamName name = platform::ParseStreamName(path);
+    const bool relative = !name.embedded && !name.path.starts_with('/');
+    reader->file_ = relative ? platform::CurrentFolder() + "/" + name.path : name.path;
     // No network access and no entity expansion: a description is only ever
     // read, never allowed to pull in other files.
     reader->reader_ = xmlReaderForMemory(reader->bytes_.data(), int(reader->bytes_.size()), nullptr, nullptr,
                                          XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
     if (reader->reader_ == nullptr) return nullptr;
-    xmlTextReaderSetErrorHandler(reader->reader_, IgnoreXmlError, nullptr);
+    xmlTextReaderSetErrorHandler(reader->reader_, LogXmlError, &reader->file_);
     return reader;
 }
 
@@ -94,11 +114,13 @@ std::string zim_XmlReader::Attribute(const char* name) const {
 }
 
 int zim_XmlReader::IntAttribute(const char* name) const {
-    return ReadPlatformInt(Attribute(name));
+    return std::clamp(ReadPlatformInt(Attribute(name)), -kNumberLimit, kNumberLimit);
 }
 
 float zim_XmlReader::FloatAttribute(const char* name) const {
-    return support::ParseLeadingFloat(Attribute(name));
+    const float value = support::ParseLeadingFloat(Attribute(name));
+    if (!(value == value)) return 0.0f;  // not a number
+    return std::clamp(value, -float(kNumberLimit), float(kNumberLimit));
 }
 
 }  // namespace toolkit

@@ -13,7 +13,9 @@ namespace toolkit {
 
 class zim_XmlReader {
   public:
-    // nullptr when the file (or embedded file) cannot be read.
+    // nullptr when the file (or embedded file) cannot be read or is larger
+    // than platform::kReadLimitText (logged). Parse errors met later go to
+    // the log as "<path> line <n>: <message>".
     static std::unique_ptr<zim_XmlReader> Open(std::string_view path);
     ~zim_XmlReader();
     zim_XmlReader(const zim_XmlReader&) = delete;
@@ -27,9 +29,15 @@ class zim_XmlReader {
     std::string Name() const;
     // The attribute's value; empty when it is absent.
     std::string Attribute(const char* name) const;
+    // Every number a description gives (coordinates, sizes, lengths,
+    // values) is held within [-kNumberLimit, kNumberLimit]: far beyond any
+    // screen, and small enough that no sum or product of a few of them, or
+    // their conversion between float and int, leaves the range of int.
+    static constexpr int kNumberLimit = 16384;
     // The platform's reading of an integer ("$" hexadecimal, "%" binary
-    // digits); 0 when absent or unreadable.
+    // digits), held to the limit; 0 when absent or unreadable.
     int IntAttribute(const char* name) const;
+    // A decimal number, held to the limit; 0 when absent or unreadable.
     float FloatAttribute(const char* name) const;
     bool HasValue(const char* name) const { return !Attribute(name).empty(); }
     // A switch: the whole value equals the word (case-sensitive).
@@ -38,6 +46,7 @@ class zim_XmlReader {
   private:
     explicit zim_XmlReader(std::string bytes);
     std::string bytes_;  // libxml2 reads from this buffer, so it lives as long as the reader
+    std::string file_;   // the file's path, for the log's lines about its faults
     xmlTextReaderPtr reader_ = nullptr;
 };
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,20 @@ TEST_F(KeyValueFile, LogsWhatItLookedFor) {
         "Load variable: language\r\n",
         "Could not open file: " + (folder_ / "none.ini") + ": language\r\n",
         "Could not load variable: language\r\n",
+    };
+    EXPECT_EQ(Logged(), expected);
+}
+
+TEST_F(KeyValueFile, AFileLargerThanSettingsCanBeIsRefusedNotRead) {
+    // A sparse file of 64 GiB: reading it whole took all memory.
+    Write("screenw=1024\n");
+    std::filesystem::resize_file(path_, std::uintmax_t{64} << 30);
+    EXPECT_FLOAT_EQ(core::LoadFloatVariable(path_, "screenw", 800, 1440), 800);
+    const std::vector<std::string> expected = {
+        "Load variable: screenw\r\n",
+        "Error: " + path_ + ": larger than 1048576 bytes, not read\r\n",
+        "Could not open file: " + path_ + ": screenw\r\n",
+        "Could not load variable: screenw\r\n",
     };
     EXPECT_EQ(Logged(), expected);
 }

@@ -81,4 +81,31 @@ TEST_F(MenuLoop, RunsUntilTheExitButtonClosesTheDatabase) {
     EXPECT_EQ(reopened.GetValue("rows"), "2") << "the file is still locked";
 }
 
+TEST_F(MenuLoop, EscapeAsksTheQuitQuestionSoAScreenWithoutItsExitButtonCanBeLeft) {
+    core::ClearDispatchRows();  // the exit button a damaged skin lost
+    core::SetTitleScreenSetUp([] { toolkit::zim_SetScreen("screen_start", 1); });
+    // The player's keys, once in every frame of the loop and of the box:
+    // Escape, "no" to the first question, Escape again, "yes".
+    int boxes = 0;
+    bool in_box = false, pressed = false;
+    std::string asked;
+    core::SetTextFieldColourRefresh([&] {
+        if (core::App().MessageBoxOpen != 0) {
+            if (in_box) return;
+            in_box = true;
+            asked = core::Gadgets().pan_messageboxfore_lbl_Description->GetText();
+            HitKey(++boxes == 1 ? SDL_SCANCODE_ESCAPE : SDL_SCANCODE_RETURN);
+        } else if (in_box || !pressed) {
+            in_box = false;
+            pressed = true;
+            HitKey(SDL_SCANCODE_ESCAPE);
+        }
+    });
+    EXPECT_EQ(core::MainLoop(), 0);
+    EXPECT_EQ(boxes, 2);
+    EXPECT_EQ(asked, support::GetLocaleText(core::kQuitQuestion));
+    core::SetTextFieldColourRefresh(nullptr);
+    core::SetTitleScreenSetUp(nullptr);
+}
+
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 
 #include "common/temp_folder.hpp"
@@ -37,9 +39,46 @@ TEST(UserFolders, FirstRunMakesFoldersAndDefaultSettings) {
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
 }
 
-TEST(UserFolders, UnwritableFolderIsReported) {
+TEST(UserFolders, SettingsThatCannotBeReadAreWrittenAgainOrTheReasonIsGiven) {
+    const std::string defaults =
+        "screenw=800\r\nscreenh=600\r\nbitdepth=32\r\nhertz=60\r\nfullscreen=1\r\nlanguage=en\r\ndebug=0\r\n";
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& file)> make;
+        bool ensured;
+        std::string content;  // afterwards; for a failure, the reason after "<path>: "
+    };
+    const Case cases[] = {
+        {"a player's file", [](const std::string& f) { std::ofstream(f) << "screenw=1024\r\n"; }, true,
+         "screenw=1024\r\n"},
+        {"an empty file left by a stopped save", [](const std::string& f) { std::ofstream{f}; }, true,
+         defaults},
+        {"a sparse file of 64 GiB",
+         [](const std::string& f) {
+             std::ofstream{f};
+             std::filesystem::resize_file(f, std::uintmax_t{64} << 30);
+         },
+         true, defaults},
+        {"a folder", [](const std::string& f) { std::filesystem::create_directory(f); }, false,
+         "Is a directory"},
+    };
+    for (const Case& c : cases) {
+        TempFolder folder;
+        const std::string saveloc = folder / "";
+        core::CreateUserFolders(saveloc);
+        const std::string file = saveloc + "Settings/Settings.ini";
+        c.make(file);
+        std::string error;
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(core::EnsureSettingsFile(saveloc, &error), c.ensured) << c.what;
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(c.ensured ? Content(file) : error, c.ensured ? c.content : file + ": " + c.content)
+            << c.what;
+    }
     TempFolder folder;
-    EXPECT_FALSE(core::EnsureSettingsFile(folder / "does/not/exist/"));
+    std::string error;
+    EXPECT_FALSE(core::EnsureSettingsFile(folder / "does/not/exist/", &error));
+    EXPECT_EQ(error, folder / "does/not/exist/Settings/Settings.ini: No such file or directory");
 }
 
 TEST(UserFolders, SaveLocationFromEngineIniOrDocuments) {

@@ -107,6 +107,46 @@ wait_for_exit() {
   return 1
 }
 
+# Runs the command again and again until it succeeds, for up to the given
+# seconds: the scripts wait on what they need (a window, a line, a picture),
+# never for a fixed time.
+wait_until() {
+  local seconds="$1" deadline
+  shift
+  deadline=$((SECONDS + seconds))
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    "$@" && return 0
+    [ -n "${GAME_PID:-}" ] && ! kill -0 "$GAME_PID" 2>/dev/null && return 1
+    sleep 0.2
+  done
+  "$@"
+}
+
+# Whether the window's picture passes a check of screen_check.py ("drawn":
+# the interface is on it, "title": the title screen's buttons are).
+window_shows() {
+  local shot="$HOME_DIR/shot.png"
+  import -window "$WINDOW" "$shot" 2>/dev/null &&
+    /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/screen_check.py" "$1" "$shot" >/dev/null 2>&1
+}
+
+# Waits for the window to show the check's picture.
+wait_for_picture() {
+  wait_until "$2" window_shows "$1"
+}
+
+# Waits until the window's picture differs from the one taken before.
+remember_picture() {
+  import -window "$WINDOW" "$HOME_DIR/before.png" 2>/dev/null
+}
+picture_changed() {
+  import -window "$WINDOW" "$HOME_DIR/after.png" 2>/dev/null &&
+    ! cmp -s <(convert "$HOME_DIR/before.png" rgb:-) <(convert "$HOME_DIR/after.png" rgb:-)
+}
+wait_for_change() {
+  wait_until "$1" picture_changed
+}
+
 # A press long enough for the interface to see the button held.
 click_at() {
   xdotool mousemove --window "$WINDOW" "$1" "$2" mousedown 1

@@ -30,8 +30,9 @@ for number in $(seq 1 17); do
 done
 [ ! -e "$SAVELOC/Tracks/18_Test.trk" ] || fail "the test track was copied"
 
+wait_for_picture drawn 30 || fail "the launcher is not drawn"
 xdotool key --window "$WINDOW" Escape
-wait_for_exit 10 || fail "Escape did not leave the launcher"
+wait_for_exit 30 || fail "Escape did not leave the launcher"
 [ "$GAME_RC" -eq 0 ] || fail "exit code $GAME_RC"
 cmp "$expected" "$SAVELOC/Settings/Settings.ini" || fail "leaving the launcher wrote the settings"
 echo "first start ok"

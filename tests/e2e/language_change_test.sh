@@ -15,31 +15,30 @@ chmod +x "$HOME_DIR/start/korvanta" "$HOME_DIR/start/Korvanta.exe"
 cd "$HOME_DIR/start"
 start_game "$game"
 first_window="$WINDOW"
-sleep 0.5
-# The language box, then its first entry (German: the codes come sorted).
+wait_for_picture drawn 30 || fail "the launcher is not drawn"
+# The language box, then, once its list shows, its first entry (German: the
+# codes come sorted).
+remember_picture
 click_at 350 130
-sleep 0.3
+wait_for_change 30 || fail "the language list did not open"
 click_at 300 148
-wait_for_exit 10 || fail "the language change did not end this run"
+wait_for_exit 60 || fail "the language change did not end this run"
 [ "$GAME_RC" -eq 0 ] || fail "exit code $GAME_RC"
 grep -q '^language=de' "$SAVELOC/Settings/Settings.ini" || fail "the new language was not saved"
 
 # The new run's launcher.
-for i in $(seq 1 100); do
+new_window() {
   WINDOW=$(xdotool search --name '^Korvanta$' 2>/dev/null | head -1) || true
-  [ -n "$WINDOW" ] && [ "$WINDOW" != "$first_window" ] && break
-  WINDOW=
-  sleep 0.1
-done
-[ -n "$WINDOW" ] || fail "the program did not start again"
+  [ -n "$WINDOW" ] && [ "$WINDOW" != "$first_window" ]
+}
+wait_until 60 new_window || fail "the program did not start again"
 restarted=$(xdotool getwindowpid "$WINDOW")
 [ "$(readlink "/proc/$restarted/exe")" = "$(readlink -f "$game")" ] || fail "another program was started"
 [ ! -e "$HOME_DIR/decoy-ran" ] || fail "the working folder's program was run"
+wait_for_picture drawn 30 || fail "the restarted launcher is not drawn"
 xdotool key --window "$WINDOW" Escape
-for i in $(seq 1 100); do
-  kill -0 "$restarted" 2>/dev/null || break
-  sleep 0.1
-done
+restarted_ended() { ! kill -0 "$restarted" 2>/dev/null; }
+wait_until 30 restarted_ended || true
 if kill -0 "$restarted" 2>/dev/null; then
   kill "$restarted"
   fail "the restarted launcher did not leave on Escape"

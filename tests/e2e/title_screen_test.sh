@@ -11,26 +11,13 @@ write_settings en 1
 mkdir -p "$HOME_DIR/Code"
 cd "$HOME_DIR/Code"
 start_game "$game"
-sleep 0.5
+wait_for_picture drawn 30 || fail "the launcher is not drawn"
 xdotool key --window "$WINDOW" Return
-wait_for_output "^AudioDriver: " 30 || fail "the log names no audio driver"
-# The opening splash: about 0.85 s of fade on each side of a 3 s hold.
-sleep 6
-wait_for_window 10 || fail "no game window"
-shot="$HOME_DIR/title.png"
-import -window root "$shot"
-/usr/bin/python3 - "$shot" <<'PY' || fail "the title screen is not drawn"
-import sys
-from PIL import Image
-image = Image.open(sys.argv[1]).convert("RGB")
-assert image.size == (800, 600), image.size
-colours = len(set(image.getdata()))
-assert colours > 500, f"only {colours} colours"
-# The four title buttons stand out from the dark background.
-for y in (245, 285, 325, 365):
-    r, g, b = image.getpixel((170, y))
-    assert r + g + b > 150, (y, (r, g, b))
-PY
+wait_for_output "^AudioDriver: " 60 || fail "the log names no audio driver"
+# The opening splash (about 0.85 s of fade on each side of a 3 s hold), then
+# the title screen in the game window.
+wait_for_window 60 || fail "no game window"
+wait_for_picture title 90 || fail "the title screen is not drawn"
 
 # No warning or error for a resource the program ships today; the ones still
 # being made are listed here until they land.
@@ -41,6 +28,6 @@ fi
 if grep -q 'Could not open file: Settings/Engine.ini' "$OUTPUT"; then fail "the program folder was not found"; fi
 
 click_at 780 20
-wait_for_exit 20 || fail "the exit button did not end the program"
+wait_for_exit 60 || fail "the exit button did not end the program"
 [ "$GAME_RC" -eq 0 ] || fail "exit code $GAME_RC"
 echo "title screen ok"

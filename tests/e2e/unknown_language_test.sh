@@ -8,14 +8,11 @@ begin_run
 write_settings pt 0 written=before
 cd /
 start_game "$game"
-sleep 0.5
+wait_for_picture drawn 30 || fail "the launcher is not drawn"
 xdotool key --window "$WINDOW" Return
-# The launcher's own file lacks the line the test wrote.
-for i in $(seq 1 100); do
-  grep -q '^written=before' "$SAVELOC/Settings/Settings.ini" || break
-  sleep 0.1
-done
-if grep -q '^written=before' "$SAVELOC/Settings/Settings.ini"; then fail "the launcher saved nothing"; fi
-sleep 0.3  # the file may still be being written
+# The launcher's own file lacks the line the test wrote; it is written whole,
+# so once the line is gone the file is complete.
+settings_rewritten() { ! grep -q '^written=before' "$SAVELOC/Settings/Settings.ini"; }
+wait_until 60 settings_rewritten || fail "the launcher saved nothing"
 grep -q $'^language=pt\r$' "$SAVELOC/Settings/Settings.ini" || fail "language line: $(cat "$SAVELOC/Settings/Settings.ini")"
 echo "unknown language ok"

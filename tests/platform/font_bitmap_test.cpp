@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "graphics_canvas.hpp"
@@ -115,6 +116,34 @@ TEST(BitmapFontFile, DamagedFilesAreRefusedWithTheFormatMessage) {
     BitmapFont missing;
     EXPECT_FALSE(missing.Load("incbin::Inc/none.fmf"));
     EXPECT_FALSE(missing.IsLoaded());
+}
+
+TEST(BitmapFontFile, MetricsBeyondAnyFontAreRefusedAndSumsHoldInInt) {
+    const auto font_with = [](std::function<void(LayerFixture&)> change) {
+        std::vector<LayerFixture> layers = SampleFont();
+        change(layers[1]);
+        return FontFile(layers);
+    };
+    const struct {
+        const char* what;
+        png_fixture::Bytes bytes;
+        bool loaded;
+    } cases[] = {
+        {"an advance of 2147483647", font_with([](LayerFixture& l) { l.advance = 2147483647; }), false},
+        {"an offset of -2147483648", font_with([](LayerFixture& l) { l.offset_y = -2147483647 - 1; }), false},
+        {"a negative draw width", font_with([](LayerFixture& l) { l.draw_width = -1; }), false},
+        {"a picture taller than a glyph can be", font_with([](LayerFixture& l) { l.height = 1025; }), false},
+        {"the largest advance", font_with([](LayerFixture& l) { l.advance = BitmapFont::kMaxGlyphMetric; }),
+         true},
+    };
+    for (const auto& c : cases) {
+        BitmapFont font;
+        EXPECT_EQ(font.LoadBytes(c.bytes), c.loaded) << c.what;
+        EXPECT_EQ(font.LoadError(), c.loaded ? "" : kBitmapFontCorrupt) << c.what;
+    }
+    BitmapFont wide;
+    ASSERT_TRUE(wide.LoadBytes(cases[4].bytes));
+    EXPECT_EQ(wide.TextWidth(std::string(1 << 20, 'A')), 2147483647);  // 2^20 advances of 4096
 }
 
 TEST_F(Canvas, BitmapTextDrawsLayersAtMinusTheirOffsets) {

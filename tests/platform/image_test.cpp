@@ -105,6 +105,34 @@ TEST(ImageDecoding, JpegAndDamagedPictures) {
     EXPECT_FALSE(DecodePicture(png_fixture::Bytes{'G', 'I', 'F', '8', '9', 'a'}));
 }
 
+// A JPEG whose frame header claims the given width.
+png_fixture::Bytes JpegClaimingWidth(int width) {
+    png_fixture::Bytes jpeg = SolidJpeg(16, 8, 1, 2, 3);
+    for (std::size_t at = 0; at + 8 < jpeg.size(); ++at) {
+        if (jpeg[at] == 0xff && jpeg[at + 1] == 0xc0) {  // SOF0: length, precision, height, width
+            jpeg[at + 7] = std::uint8_t(width >> 8);
+            jpeg[at + 8] = std::uint8_t(width);
+            break;
+        }
+    }
+    return jpeg;
+}
+
+TEST(ImageDecoding, PicturesLargerThanTheLimitAreRefusedBeforeTheirPixels) {
+    struct Case {
+        const char* what;
+        png_fixture::Bytes bytes;
+        bool decoded;
+    };
+    const Case cases[] = {
+        {"PNG as wide as the limit", png_fixture::Rgba(Pixmap(kMaxPictureSide, 1)), true},
+        {"PNG one pixel wider", png_fixture::Rgba(Pixmap(kMaxPictureSide + 1, 1)), false},
+        {"PNG one pixel taller", png_fixture::Rgba(Pixmap(1, kMaxPictureSide + 1)), false},
+        {"JPEG one pixel wider", JpegClaimingWidth(kMaxPictureSide + 1), false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(DecodePicture(c.bytes) != nullptr, c.decoded) << c.what;
+}
+
 TEST_F(Canvas, LoadsEmbeddedPicturesAndMasksOnlyAfterTheMaskColourIsSet) {
     // The only test that sets the mask colour: before it no colour is masked.
     static const png_fixture::Bytes strip = png_fixture::Rgba(FourCells());

@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <set>
 #include <string>
 
+#include "common/sanitizers.hpp"
+#include "common/temp_folder.hpp"
 #include "platform/clock.hpp"
 #include "platform/random.hpp"
 #include "platform/stream.hpp"
 #include "platform/system.hpp"
-#include "common/temp_folder.hpp"
 
 namespace {
 
@@ -16,7 +20,8 @@ TEST(Random, RangesHoldUnderAFixedSeed) {
     struct Case {
         int low, high;
     };
-    for (const Case c : {Case{1, 6}, Case{-3, 3}, Case{5, 5}, Case{5, 1}, Case{-2147483647 - 1, 2147483647}}) {
+    for (const Case c :
+         {Case{1, 6}, Case{-3, 3}, Case{5, 5}, Case{5, 1}, Case{-2147483647 - 1, 2147483647}}) {
         platform::SeedRnd(42);
         const int low = std::min(c.low, c.high), high = std::max(c.low, c.high);
         std::set<int> seen;
@@ -69,7 +74,8 @@ TEST(System, DocumentsFolderFollowsTheUserDirs) {
     ASSERT_TRUE(platform::CreateOutput(home / "user-dirs.dirs"));
     {
         auto out = platform::CreateOutput(home / "user-dirs.dirs");
-        out->WriteString("# comment\nXDG_DESKTOP_DIR=\"$HOME/Desktop\"\nXDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n");
+        out->WriteString(
+            "# comment\nXDG_DESKTOP_DIR=\"$HOME/Desktop\"\nXDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n");
     }
     const char* saved_home = std::getenv("HOME");
     const std::string restore = saved_home ? saved_home : "";
@@ -82,10 +88,27 @@ TEST(System, DocumentsFolderFollowsTheUserDirs) {
     ::setenv("HOME", restore.c_str(), 1);
 }
 
-int FailingEntry() { platform::ThrowRuntimeError("Could not open file: Credits.txt"); }
+TEST(System, WithoutHomeTheDocumentsFolderIsInTheAccountsHome) {
+    const char* saved_home = std::getenv("HOME");
+    const std::string restore = saved_home ? saved_home : "";
+    ::unsetenv("HOME");
+    ::unsetenv("XDG_CONFIG_HOME");
+    ::unsetenv("XDG_DOCUMENTS_DIR");
+    const struct passwd* account = ::getpwuid(::getuid());
+    ASSERT_NE(account, nullptr);
+    std::string home = account->pw_dir;
+    if (home == "/") home = "";
+    EXPECT_EQ(platform::DocumentsFolder(), home + "/Documents");
+    if (saved_home) ::setenv("HOME", restore.c_str(), 1);
+}
+
+int FailingEntry() {
+    platform::ThrowRuntimeError("Could not open file: Credits.txt");
+}
 
 TEST(SystemDeathTest, UnhandledErrorEndsWithMinusOne) {
-    EXPECT_EXIT(platform::RunProgram(FailingEntry), testing::ExitedWithCode(255), "Could not open file: Credits.txt");
+    EXPECT_EXIT(platform::RunProgram(FailingEntry), testing::ExitedWithCode(255),
+                "Could not open file: Credits.txt");
 }
 
 TEST(System, NotifyWithoutADisplayWritesToStandardError) {
@@ -99,6 +122,10 @@ TEST(System, NotifyWithoutADisplayWritesToStandardError) {
 }
 
 TEST(System, MemoryInUseGrowsWithAllocations) {
+    if (kUnderAddressSanitizer) {
+        GTEST_SKIP() << "AddressSanitizer serves every allocation from its own allocator, which mallinfo2 "
+                        "does not see";
+    }
     const std::size_t before = platform::MemoryInUse();
     std::string* big = new std::string(1 << 20, 'x');
     EXPECT_GE(platform::MemoryInUse(), before + (1 << 20));

@@ -1,6 +1,7 @@
 #include "race/track.hpp"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -268,8 +269,10 @@ TEST_F(TrackFiles, AFailedSaveKeepsTheFileOnDiskAndLeavesNoTemporary) {
     TTrack track;
     static_cast<TrackLayout&>(track) = Circuit(5);
     const std::string old = Store("Old", Circuit(7));
-    // A folder where the temporary file goes makes the write fail.
-    std::filesystem::create_directories(folder / "Tracks/Old.trk.tmp/keep");
+    // A folder where the temporary file goes (platform::WriteWholeFile's
+    // name beside it) makes the write fail.
+    const std::string temporary = ".trk.tmp" + std::to_string(::getpid());
+    std::filesystem::create_directories(folder / ("Tracks/.Old" + temporary + "/keep"));
     EXPECT_FALSE(track.SaveTrack("Old"));
     TTrack reread;
     ASSERT_TRUE(reread.LoadTrack("Old", 0));
@@ -278,7 +281,7 @@ TEST_F(TrackFiles, AFailedSaveKeepsTheFileOnDiskAndLeavesNoTemporary) {
     // A folder in the file's place makes the final rename fail after the write.
     std::filesystem::create_directories(folder / "Tracks/Busy.trk/keep");
     EXPECT_FALSE(track.SaveTrack("Busy"));
-    EXPECT_FALSE(std::filesystem::exists(folder / "Tracks/Busy.trk.tmp"));
+    EXPECT_FALSE(std::filesystem::exists(folder / ("Tracks/.Busy" + temporary)));
     EXPECT_FALSE(track.SaveTrackFile(folder / "NoSuchFolder/x.trk"));
 }
 

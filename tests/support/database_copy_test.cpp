@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "common/temp_folder.hpp"
 
@@ -85,14 +86,61 @@ TEST(DuplicateTable, RenamesOnlyTheTableAndKeepsEveryValue) {
     const std::string printed = testing::internal::GetCapturedStdout();
 
     db.Query("SELECT sql FROM sqlite_master WHERE name='team_backup'");
-    EXPECT_EQ(db.GetValue("sql"),
-              "CREATE TABLE \"team_backup\" (id INTEGER, teamname TEXT, team_colour, budget REAL)");
+    EXPECT_EQ(
+        db.GetValue("sql"),
+        "CREATE TABLE \"team_backup\" (\"id\" INTEGER, \"teamname\" TEXT, \"team_colour\", \"budget\" REAL)");
     EXPECT_EQ(Values(db, "SELECT typeof(teamname), typeof(team_colour), budget FROM team_backup ORDER BY id"),
               "text,text,2.5,null,integer,");
     EXPECT_NE(printed.find("INSERT INTO \"team_backup\" VALUES(1,'Falcon','red',2.5)"), std::string::npos);
 
     DuplicateTable(db, "team", "team_shape", 0);
     EXPECT_EQ(Values(db, "SELECT COUNT(*) FROM team_shape"), "0");
+}
+
+TEST(CopyDatabase, AFileWhoseStoredStatementsAttachAnotherCreatesNoFile) {
+    const TempFolder temp;
+    const std::string crafted = temp / "crafted.db";
+    const std::string planted = temp / "planted.db";
+    {
+        TSQLiter file;
+        file.Open(crafted, 1);
+        file.Query(
+            "CREATE TABLE team(id INTEGER PRIMARY KEY, name TEXT NOT NULL); INSERT INTO team VALUES(1, "
+            "'Falcon');"
+            "PRAGMA writable_schema=ON;");
+        // The stored definition carries more statements after its own.
+        file.Query(
+            "UPDATE sqlite_master SET sql = 'CREATE TABLE team(id INTEGER PRIMARY KEY, name TEXT NOT NULL);"
+            " ATTACH DATABASE ''" +
+            planted + "'' AS planted; CREATE TABLE planted.t(x)' WHERE name = 'team'");
+    }
+    const struct {
+        const char* what;
+        std::function<void()> copy;
+    } cases[] = {
+        {"CopyDatabase",
+         [&] {
+             auto copy = CopyDatabase(crafted, ":memory:");
+             ASSERT_NE(copy, nullptr);
+             EXPECT_EQ(Values(*copy, "SELECT name FROM team"), "Falcon");
+         }},
+        {"DuplicateTable",
+         [&] {
+             TSQLiter db;
+             db.Open(crafted, 1);
+             testing::internal::CaptureStdout();
+             DuplicateTable(db, "team", "team_copy", 1);
+             testing::internal::GetCapturedStdout();
+             EXPECT_EQ(Values(db, "SELECT id, name FROM team_copy"), "1,Falcon");
+             EXPECT_EQ(
+                 Values(db, "SELECT sql FROM sqlite_master WHERE name = 'team_copy'"),
+                 "CREATE TABLE \"team_copy\" (\"id\" INTEGER, \"name\" TEXT NOT NULL, PRIMARY KEY(\"id\"))");
+         }},
+    };
+    for (const auto& c : cases) {
+        c.copy();
+        EXPECT_FALSE(std::filesystem::exists(planted)) << c.what;
+    }
 }
 
 TEST(DuplicateTable, FindsTheNameInEveryFormOfDefinition) {

@@ -81,6 +81,19 @@ TEST_F(LogFile, FlagsAddThePrefixDropTheLineEndAndNotify) {
               std::string::npos);
 }
 
+TEST_F(LogFile, FailuresReachTheFileWhetherLoggingIsOnOrNot) {
+    testing::internal::CaptureStdout();
+    LogFailure("Settings.ini: No space left on device");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(ReadFile(path_), "Error: Settings.ini: No space left on device\r\n");
+    testing::internal::CaptureStdout();
+    SetLogging(1);
+    LogFailure("again");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Logging started\r\nError: again\r\n");
+    EXPECT_EQ(ReadFile(path_),
+              "Error: Settings.ini: No space left on device\r\nLogging started\r\nError: again\r\n");
+}
+
 TEST_F(LogFile, FileHoldsOneBytePerCharacterWhileStandardOutputKeepsUtf8) {
     testing::internal::CaptureStdout();
     SetLogging(1);

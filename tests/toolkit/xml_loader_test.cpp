@@ -1,17 +1,20 @@
 // Loading interface descriptions: a small skin written by the test, and the
 // game's own skin checked against what the program looks up in it.
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "list_gadget_fixture.hpp"
 #include "platform/files.hpp"
 #include "support/locale_text.hpp"
+#include "support/log.hpp"
 #include "toolkit/button.hpp"
 #include "toolkit/canvas.hpp"
 #include "toolkit/check_box.hpp"
 #include "toolkit/gadget_types.hpp"
 #include "toolkit/group.hpp"
+#include "toolkit/gui_functions.hpp"
 #include "toolkit/image_gadget.hpp"
 #include "toolkit/label.hpp"
 #include "toolkit/progress_bar.hpp"
@@ -198,9 +201,49 @@ TEST_F(XmlLoaderTest, MalformedAndMissingDescriptionsLoadWhatTheyCan) {
     Write("Panels/pan_cut.xml", R"(<panel name="pan_cut" x="0" y="0" w="10" h="10"><button name="btn_kept")");
     Write("Panels/pan_empty.xml", "");
     Write("Screens/screen_blank.xml", R"(<screen name=""><panel name="pan_cut"/></screen>)");
+    const TempFolder logs;
+    support::SetLogFilePath(logs / "korvanta.log");
     LoadTestSkin();
     EXPECT_NE(zim_GetPanel("pan_cut"), nullptr);
     EXPECT_EQ(zim_GUI::GetScreen(""), nullptr);
+    // The fault is logged with the file and the line, logging on or not.
+    std::ifstream log(logs / "korvanta.log");
+    const std::string text(std::istreambuf_iterator<char>(log), {});
+    support::SetLogFilePath("");
+    const std::string file = std::filesystem::canonical(skin_.path()).string() + "/Panels/pan_cut.xml";
+    EXPECT_NE(text.find("Error: " + file + " line 1: "), std::string::npos) << text;
+}
+
+TEST_F(XmlLoaderTest, ALinkBackIntoTheSkinIsWalkedOnce) {
+    Write("Panels/Menus/pan_once.xml", R"(<panel name="pan_once" x="0" y="0" w="10" h="10"/>)");
+    std::filesystem::create_directory_symlink(".", skin_ / "Panels/Loop");
+    std::filesystem::create_directory_symlink("..", skin_ / "Panels/Menus/Up");
+    LoadTestSkin();
+    int found = 0;
+    for (const zim_TPanel* panel : zim_GUI::Panels()) found += panel->gName == "pan_once" ? 1 : 0;
+    EXPECT_EQ(found, 1);
+}
+
+TEST_F(XmlLoaderTest, NumbersBeyondAnyScreenAreHeldToTheLimit) {
+    Write("Panels/pan_far.xml",
+          R"(<panel name="pan_far" x="2147483647" y="-99999999999" w="1e30" h="$7fffffff">
+<button name="btn_far" x="20" y="142222222222222222222220" w="180" h="30" alpha="99999"/></panel>)");
+    LoadTestSkin();
+    zim_TPanel* panel = zim_GetPanel("pan_far");
+    ASSERT_NE(panel, nullptr);
+    constexpr float kLimit = float(zim_XmlReader::kNumberLimit);
+    EXPECT_EQ(panel->gX, kLimit);
+    EXPECT_EQ(panel->gY, -kLimit);
+    EXPECT_EQ(panel->gW, 1.0f);  // "1e30" reads as the integer 1
+    EXPECT_EQ(panel->gH, kLimit);
+    zim_TGadget* button = zim_GetGadget("pan_far/btn_far");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->gY, kLimit);
+    EXPECT_EQ(button->gAlpha, kLimit);
+    // Drawn and updated, every sum stays inside int.
+    zim_OpenPopUp("pan_far");
+    zim_RefreshGUI();
+    zim_ClosePopUp("pan_far");
 }
 
 // The program's look-ups, as the skin's own contract lists them: one line
