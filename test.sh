@@ -15,7 +15,7 @@ start_xvfb
 cd build
 ctest --output-on-failure -j"$(nproc)" --timeout 600
 
-# --- Sanitizers and fuzzing (issue 18): a second build by clang with
+# --- Sanitizers and fuzzing: a second build by clang with
 # AddressSanitizer and UndefinedBehaviorSanitizer into build-asan/, whose
 # unit and integration tests must run clean, and every libFuzzer target of
 # tests/fuzz run for KORVANTA_FUZZ_SECONDS each (see tests/README.md). ---
