@@ -11,6 +11,13 @@ start_display() {
   read -r number <"$fifo"
   rm -f "$fifo"
   export DISPLAY=":$number"
+  # A server of another script that was ending as this one started may
+  # still take the socket away: then start again on another number.
+  sleep 0.2
+  if [ ! -S "/tmp/.X11-unix/X$number" ]; then
+    stop_display
+    start_display "$size"
+  fi
 }
 
 # A home folder with no trace of an earlier run.
@@ -62,8 +69,17 @@ stop_game() {
 
 cleanup() {
   [ -n "${GAME_PID:-}" ] && stop_game
-  [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null || true
+  [ -n "${XVFB_PID:-}" ] && stop_display
   [ -n "${HOME_DIR:-}" ] && rm -rf "$HOME_DIR"
+}
+
+# Stops this script's X server and waits until it is gone: a server still
+# ending removes its socket late, and would take the socket of a newer
+# server that another script started on the same display number.
+stop_display() {
+  kill "$XVFB_PID" 2>/dev/null || true
+  wait "$XVFB_PID" 2>/dev/null || true
+  XVFB_PID=
 }
 
 fail() {

@@ -67,16 +67,6 @@ escape_until() {
   return 1
 }
 
-escape_until_gone() {
-  local i
-  for i in $(seq 1 80); do
-    kill -0 "$GAME_PID" 2>/dev/null || return 0
-    WINDOW=$(xdotool search --name '^Korvanta$' 2>/dev/null | head -1) || true
-    [ -n "$WINDOW" ] && xdotool key --window "$WINDOW" Escape 2>/dev/null || true
-    sleep 0.25
-  done
-}
-
 run_size() {
   local size="$1" fullscreen="$2"
   start_display "$size"
@@ -90,7 +80,9 @@ run_size() {
   sleep 0.5
   xdotool key --window "$WINDOW" Return
   wait_for_output '^AudioDriver: ' 30 || fail "$size: no game window"
-  escape_until '^Create message: Korvanta' || fail "$size: no title screen"
+  # The first credit line comes with the title screen, where Escape would
+  # ask the quit question: the splash is skipped until then only.
+  escape_until '^Create message: ' || fail "$size: no title screen"
   sleep 1
   local shot="$HOME_DIR/screen.png"
   xdotool mousemove 0 0
@@ -100,14 +92,12 @@ run_size() {
   point=$(find_exit_button "$shot" "$size" "$fullscreen") ||
     fail "$size full screen $fullscreen: the layout is not where it should show"
   xdotool mousemove ${point% *} ${point#* } click 1
-  sleep 0.3
-  escape_until_gone
-  wait_for_exit 1 || fail "$size full screen $fullscreen: a click on the exit button at $point did not end the game"
+  # The closing splash runs its full length: an Escape that reached the
+  # title screen before the click would ask the quit question instead.
+  wait_for_exit 30 || fail "$size full screen $fullscreen: a click on the exit button at $point did not end the game"
   [ "$GAME_RC" -eq 0 ] || fail "$size full screen $fullscreen: exit code $GAME_RC"
   echo "$size full screen $fullscreen: the layout shows; the exit button at $point ended the game"
-  kill "$XVFB_PID" 2>/dev/null || true
-  wait "$XVFB_PID" 2>/dev/null || true
-  XVFB_PID=
+  stop_display
   rm -rf "$HOME_DIR"  # the next run's fresh home replaces it; the last, cleanup removes again
 }
 

@@ -11,7 +11,8 @@ cd /
 
 # Settings.ini is a folder: nothing can be written in its place.
 mkdir -p "$SAVELOC/Settings/Settings.ini"
-env -u DISPLAY -u WAYLAND_DISPLAY "$game" >"$OUTPUT" 2>&1 &
+# A named dummy video driver lets the start run this far without a display.
+env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=dummy "$game" >"$OUTPUT" 2>&1 &
 GAME_PID=$!
 wait_for_exit 60 || fail "the start did not end"
 [ "$GAME_RC" -ne 0 ] || fail "exit code 0 after Error 1"
