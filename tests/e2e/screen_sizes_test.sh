@@ -4,8 +4,7 @@
 # screens (an X server with no window manager, which carries out no full
 # screen request). The launcher takes the screen's own mode; the game clamps
 # it to 1440x900 at most, and full screen scales that to fill the screen. A
-# quick click on the exit button where it is drawn ends the game. Tapped
-# Escapes cut the splashes short.
+# quick click on the exit button where it is drawn ends the game.
 set -euo pipefail
 game="$1"
 source "$(dirname "$0")/e2e_lib.sh"
@@ -54,19 +53,6 @@ print("%d %d" % screen(ox + 780, oy + 20))
 PY
 }
 
-# Taps Escape, which ends a splash, until the line shows in the game's output.
-escape_until() {
-  local i
-  for i in $(seq 1 80); do
-    grep -q "$1" "$OUTPUT" && return 0
-    kill -0 "$GAME_PID" 2>/dev/null || return 1
-    WINDOW=$(xdotool search --name '^Korvanta$' 2>/dev/null | head -1) || true
-    [ -n "$WINDOW" ] && xdotool key --window "$WINDOW" Escape 2>/dev/null || true
-    sleep 0.25
-  done
-  return 1
-}
-
 run_size() {
   local size="$1" fullscreen="$2"
   start_display "$size"
@@ -80,9 +66,9 @@ run_size() {
   sleep 0.5
   xdotool key --window "$WINDOW" Return
   wait_for_output '^AudioDriver: ' 30 || fail "$size: no game window"
-  # The first credit line comes with the title screen, where Escape would
-  # ask the quit question: the splash is skipped until then only.
-  escape_until '^Create message: ' || fail "$size: no title screen"
+  # The splash ends by itself; an Escape to shorten it could reach the
+  # title screen and ask the quit question over the layout.
+  wait_for_output '^Create message: ' 90 || fail "$size: no title screen"
   sleep 1
   local shot="$HOME_DIR/screen.png"
   xdotool mousemove 0 0
@@ -92,8 +78,7 @@ run_size() {
   point=$(find_exit_button "$shot" "$size" "$fullscreen") ||
     fail "$size full screen $fullscreen: the layout is not where it should show"
   xdotool mousemove ${point% *} ${point#* } click 1
-  # The closing splash runs its full length: an Escape that reached the
-  # title screen before the click would ask the quit question instead.
+  # The closing splash runs its full length.
   wait_for_exit 30 || fail "$size full screen $fullscreen: a click on the exit button at $point did not end the game"
   [ "$GAME_RC" -eq 0 ] || fail "$size full screen $fullscreen: exit code $GAME_RC"
   echo "$size full screen $fullscreen: the layout shows; the exit button at $point ended the game"
