@@ -158,6 +158,10 @@ TCar::Ref TCar::GetCarByPosition(int position) {
 }
 
 std::string TCar::GetPositionString() const {
+    return PlaceName(position);
+}
+
+std::string PlaceName(int position) {
     switch (position) {
         case 1:
             return "1st";
