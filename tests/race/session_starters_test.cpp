@@ -1,10 +1,14 @@
-// One whole quick race through the track loop on a manual clock, with the
-// game's interface: the player's car runs dry after the start, the results
-// show while the others finish, the race comes to rest and the title
-// screen follows; the circuit's records only improve.
+// The session starters with the game's interface and a copy of the world
+// database: practice and qualifying of a career, and one whole quick race
+// through the track loop on a manual clock (the player's car runs dry after
+// the start, the results show while the others finish, the race comes to
+// rest and the title screen follows; the circuit's records only improve).
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <numeric>
 #include <string>
+#include <vector>
 
 #include "career/career_database.hpp"
 #include "career/career_test_db.hpp"
@@ -145,7 +149,7 @@ TEST_F(QuickRaceSession, OwnCircuitsHaveNoIdAndUnreadableOnesStartNothing) {
     std::ofstream(folder_ / "Tracks/Broken.trk") << "not a circuit";
     int boxFrames = 0;
     core::SetTextFieldColourRefresh([&boxFrames] {
-        if (++boxFrames == 2) platform::PushKeyPress(SDL_SCANCODE_RETURN);
+        if (core::App().MessageBoxOpen != 0 && ++boxFrames == 2) platform::PushKeyPress(SDL_SCANCODE_RETURN);
     });
     int loopFrames = 0;
     TrackLoop().after_frame = [&loopFrames] { ++loopFrames; };
@@ -156,6 +160,93 @@ TEST_F(QuickRaceSession, OwnCircuitsHaveNoIdAndUnreadableOnesStartNothing) {
     EXPECT_TRUE(TCar::list->empty());
     EXPECT_EQ(track.mode, kModeNoSession);
     EXPECT_EQ(toolkit::zim_GetScreenName(), "screen_start");
+}
+
+// A career on a copy of the world database, its sessions stopped after
+// their first frame.
+class CareerSessionStart : public QuickRaceSession {
+  protected:
+    void OpenCareer(int week, int day, int year) {
+        ASSERT_EQ(support::ProgramDatabase().Open(database_, 1), 0);
+        career::NewPlayer player{"Kit O'Hara", 1, 2450000, "Port Elm", 3, 1};
+        career::WriteNewCareer(support::ProgramDatabase(), player, 2, "v1.03");
+        career::TTeam::SelectAll();
+        career::TDriver::SelectAll();
+        core::CareerState& career = core::Career();
+        career.PlayerId = career::kPlayerDriverId;
+        career.week = week;
+        career.day = day;
+        career.year = year;
+        Hooks().disable_daily_actions = [this] { ++dailyActionsDisabled_; };
+        TrackLoop().after_frame = [this] {
+            TTrack& track = *Race().CurrentTrack;
+            ++frames_;
+            status_ = track.racestatus;
+            laps_ = track.totallaps;
+            circuit_ = track.id;
+            cars_ = int(TCar::list->size());
+            for (const TCar::Ref& car : *TCar::list) orders_.push_back(car->qualifyorder);
+            track.mode = kModeNoSession;
+            platform::AdvanceManualClock(kFrameMs);
+        };
+        // Enter answers the message boxes.
+        core::SetTextFieldColourRefresh([this] {
+            if (core::App().MessageBoxOpen == 0) return;  // the loop's steps refresh too
+            ++boxFrames_;
+            platform::PushKeyPress(SDL_SCANCODE_RETURN);
+        });
+    }
+    void TearDown() override {
+        core::SetTextFieldColourRefresh(nullptr);
+        QuickRaceSession::TearDown();
+    }
+
+    int frames_ = 0, status_ = -1, laps_ = 0, circuit_ = 0, cars_ = 0, boxFrames_ = 0;
+    int dailyActionsDisabled_ = 0;
+    std::vector<int> orders_;
+};
+
+TEST_F(CareerSessionStart, PracticeIsThePlayerAloneForFiveLaps) {
+    OpenCareer(4, 3, 1);
+    core::Gadgets().btn_Practice->gAlpha = 0.5f;
+    StartPractice();
+    EXPECT_EQ(frames_, 0) << "a used day starts no practice";
+    EXPECT_GT(boxFrames_, 0);
+
+    core::Gadgets().btn_Practice->gAlpha = 1.0f;
+    boxFrames_ = 0;
+    StartPractice();
+    EXPECT_EQ(frames_, 1);
+    EXPECT_EQ(boxFrames_, 0);
+    EXPECT_EQ(status_, kRacePractice);
+    EXPECT_EQ(laps_, 5);
+    EXPECT_EQ(circuit_, 4);
+    EXPECT_EQ(cars_, 1);
+    EXPECT_EQ(dailyActionsDisabled_, 1);
+    EXPECT_FLOAT_EQ(core::Gadgets().pan_raceinfo_btn_replay->gAlpha, 0.5f) << "no replay to show";
+}
+
+TEST_F(CareerSessionStart, QualifyingSendsTheFieldOutInARandomOrder) {
+    OpenCareer(1, 6, 1);
+    StartQualifying();
+    EXPECT_GT(boxFrames_, 0) << "the first qualifying of a career explains itself";
+    EXPECT_EQ(status_, kRaceQualifying);
+    EXPECT_EQ(laps_, 100);
+    EXPECT_EQ(circuit_, 1);
+    EXPECT_EQ(Race().CurrentTrack->timelimit, int(core::RaceTuning().qualifyingtime));
+    std::vector<int> sorted = orders_;
+    std::sort(sorted.begin(), sorted.end());
+    std::vector<int> expected(orders_.size());
+    std::iota(expected.begin(), expected.end(), 1);
+    EXPECT_EQ(sorted, expected);
+    EXPECT_NE(orders_, expected) << "the order follows the list";
+
+    TCar::ClearAll();
+    boxFrames_ = 0;
+    orders_.clear();
+    core::Career().year = 2;
+    StartQualifying();
+    EXPECT_EQ(boxFrames_, 0) << "a later season asks nothing";
 }
 
 }  // namespace
