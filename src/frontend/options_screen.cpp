@@ -139,6 +139,12 @@ void ShowHeader(bool shown) {
     }
 }
 
+// The paused session reads the pause and Escape keys only once the options
+// screen has gone; a press made on the options screen must not resume it.
+void ForgetKeysOfTheOptionsScreen() {
+    if (PausedSession()) platform::FlushKeys();
+}
+
 bool FirstDayOfNewCareer() {
     const core::CareerState& c = core::Career();
     return c.year == 1 && c.day == 1 && c.week == 1;
@@ -192,6 +198,7 @@ int ButtonOptionsCancel() {
     career::LoadOptions();
     if (race::TTrack* race = PausedRace(); race && s.pausedRaceLaps >= 0) race->totallaps = s.pausedRaceLaps;
     s.pausedRaceLaps = -1;
+    ForgetKeysOfTheOptionsScreen();
     toolkit::zim_SetScreen(s.OptionsReturnScreen, 1);
     return 0;
 }
@@ -201,6 +208,7 @@ int ButtonOptionsProceed() {
     ShowHeader(true);
     career::SaveOptions();
     s.pausedRaceLaps = -1;
+    ForgetKeysOfTheOptionsScreen();
     toolkit::zim_SetScreen(s.OptionsReturnScreen, 1);
     if (s.WelcomeShown == 0 && s.OptionsReturnScreen == "screen_home" && FirstDayOfNewCareer()) {
         core::ShowMessageBox("CMESSAGE_WELCOME", 0);

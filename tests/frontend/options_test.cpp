@@ -199,7 +199,10 @@ TEST_F(PausedRaceOptions, OnlyARaceWithoutFinisherTakesTheLapsAndCancelPutsThemB
     race::TCar::list->front()->lapscomplete = 7;
     Select(g.pan_racepaused_btn_options);
     ChooseLaps(20);
+    HitKey(SDL_SCANCODE_ESCAPE);  // on the options screen: not the session's
+    platform::PollSystem();
     Select(g.btn_OpProceed);
+    EXPECT_EQ(platform::KeyHit(27), 0);
     EXPECT_EQ(track().totallaps, 20);
     EXPECT_EQ(Read("SELECT laps FROM options"), "20");
 }
