@@ -257,5 +257,26 @@ TEST_F(SessionEnd, AQuickRaceKeepsItsRecordsInItsOwnDatabaseAndShowsTheTitle) {
     check.Close();
 }
 
+// The circuit editor runs on the world database, which the game only reads.
+TEST_F(SessionEnd, TheEditorStoresNoLapRecord) {
+    for (int mode : {kModeEditing, kModeEditorMenu, kModeDriving}) {
+        SCOPED_TRACE(mode);
+        std::filesystem::remove(folder_ / "World.db");
+        OpenCopy("World.db");
+        const int stored = support::SelectInt("laprecord", "track", kCircuit);
+        core::Career().QuickRace = 1;
+        core::Career().PlayerId = 1;
+        TTrack& track = SeatedField(kRaceRunning);
+        track.mode = mode;
+        track.editing = 1;  // a test drive from the editor drives in mode 2
+        track.laprecord = 1234;
+        track.Quit();
+        support::TSQLiter check;
+        ASSERT_EQ(check.Open(path_, 1), 0);
+        EXPECT_EQ(support::SelectInt(check, "laprecord", "track", kCircuit), stored);
+        check.Close();
+    }
+}
+
 }  // namespace
 }  // namespace race
