@@ -141,12 +141,18 @@ void TCar::DrawRunningOrder() {
     platform::SetAlpha(alpha);
     platform::SetScale(1, 1);
     core::DrawPanel(15, app.screenh - 345, 200, 330, 255, 255, 255, app.panalpha * alpha);
+    platform::SetColor(255, 255, 255);
+    // Icons first, then the texts: each pass keeps to one texture.
     int row = 0;
     for (const Ref& car : *list) {
         const int y = app.screenh - 340 + 16 * row++;
-        platform::SetColor(255, 255, 255);
         platform::DrawImage(TyrePicture(car->tyretype, core::Res().ImgTyreDry, core::Res().ImgTyreWet), 22,
                             static_cast<float>(y + 1));
+    }
+    row = 0;
+    for (const Ref& car : *list) {
+        const int y = app.screenh - 340 + 16 * row++;
+        platform::SetColor(255, 255, 255);
         if (IsPlayersCar(*car)) platform::SetColor(255, 255, 0);
         const std::string name = car->mydriver ? car->mydriver->name : std::string();
         DrawText(app.FontSmall, std::to_string(car->position) + " " + name, 40, y);

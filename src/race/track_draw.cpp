@@ -14,6 +14,7 @@
 #include "race/controls.hpp"
 #include "race/display_view.hpp"
 #include "race/geometry.hpp"
+#include "race/picture_extent.hpp"
 #include "race/race_state.hpp"
 #include "race/track.hpp"
 
@@ -45,6 +46,12 @@ void ScrollByKeys(TrackView& view) {
     if (KeyDown(kKeyDown) || ControlDown(kControlBrake)) view.ViewY -= kEditorScrollStep;
 }
 
+// Opaque ground needs no blending, which spares reading the screen back.
+void BlendForTile(const platform::ImageRef& image, int level) {
+    const bool solid = level == 0 && ExtentOf(image).opaque;
+    platform::SetBlend(solid ? platform::SOLIDBLEND : platform::ALPHABLEND);
+}
+
 bool CornerVisible(float sx, float sy, float tilesize) {
     const core::AppState& app = core::App();
     return sx > -tilesize && sx < app.screenw + tilesize && sy > -tilesize && sy < app.screenh + tilesize;
@@ -52,24 +59,32 @@ bool CornerVisible(float sx, float sy, float tilesize) {
 
 }  // namespace
 
-// A picture drawn with its centre at (cx, cy), turned by rotation about
-// that centre, whatever its handle; skipped when no part of it can reach
-// the screen.
 void DrawCentred(const platform::ImageRef& image, float cx, float cy, float rotation, float scale,
                  int frame) {
     if (!image) return;
+    const PictureExtent& extent = ExtentOf(image);
+    if (extent.empty) return;
     const double radians = rotation * M_PI / 180.0;
-    const float c = static_cast<float>(std::cos(radians)), s = static_cast<float>(std::sin(radians));
-    const float w = image->Width() * scale, h = image->Height() * scale;
-    const float reachX = (std::fabs(c) * w + std::fabs(s) * h) / 2,
-                reachY = (std::fabs(s) * w + std::fabs(c) * h) / 2;
+    const float c = static_cast<float>(std::cos(radians)) * scale,
+                s = static_cast<float>(std::sin(radians)) * scale;
+    // The drawn part relative to the picture's centre, then on screen.
+    const float left = extent.x0 - image->Width() / 2.0f, top = extent.y0 - image->Height() / 2.0f;
+    const float width = static_cast<float>(extent.x1 - extent.x0),
+                height = static_cast<float>(extent.y1 - extent.y0);
+    const float midX = left + width / 2, midY = top + height / 2;
+    const float screenX = cx + c * midX - s * midY, screenY = cy + s * midX + c * midY;
+    const float reachX = (std::fabs(c) * width + std::fabs(s) * height) / 2;
+    const float reachY = (std::fabs(s) * width + std::fabs(c) * height) / 2;
     const core::AppState& app = core::App();
-    if (cx + reachX <= 0 || cx - reachX >= app.screenw || cy + reachY <= 0 || cy - reachY >= app.screenh)
+    if (screenX + reachX <= 0 || screenX - reachX >= app.screenw || screenY + reachY <= 0 ||
+        screenY - reachY >= app.screenh)
         return;
-    const float ox = (image->Width() / 2.0f - image->HandleX()) * scale;
-    const float oy = (image->Height() / 2.0f - image->HandleY()) * scale;
+    // Where the picture's handle goes so that the part lands in place.
+    const float hx = left + image->HandleX(), hy = top + image->HandleY();
     platform::SetRotation(rotation);
-    platform::DrawImage(image, cx - (c * ox - s * oy), cy - (s * ox + c * oy), frame);
+    platform::DrawSubImageRect(image, cx + c * hx - s * hy, cy + s * hx + c * hy, width, height,
+                               static_cast<float>(extent.x0), static_cast<float>(extent.y0), width, height,
+                               frame);
 }
 
 void SetWeatherDrawHook(std::function<void()> hook) {
@@ -130,17 +145,29 @@ void TTrack::DrawGround(float vx, float vy) {
             const float sx = vx + x * tilesize, sy = vy + y * tilesize;
             if (!CornerVisible(sx, sy, tilesize)) continue;
             if (GroundHidesFill(x, y)) continue;
+            BlendForTile(tile->img, 0);
             DrawCentred(tile->img, sx + tile->img->Width() * scale / 2, sy + tile->img->Height() * scale / 2,
                         0, scale);
         }
     }
+    platform::SetBlend(platform::ALPHABLEND);
 }
 
 // An opaque ground tile lying unturned over the cell hides the fill there.
 bool TTrack::GroundHidesFill(int x, int y) const {
-    (void)x;
-    (void)y;
-    return false;
+    const TTileData* cell = &tile_level[0][x][y];
+    int offsetX = 0, offsetY = 0;
+    if (cell->id < 0 && IsGridCell(cell->parentx, cell->parenty)) {
+        offsetX = x - cell->parentx;
+        offsetY = y - cell->parenty;
+        cell = &tile_level[0][cell->parentx][cell->parenty];
+    }
+    if (cell->id <= 0 || cell->rotation % 90 != 0) return false;
+    const TTile* tile = PaletteTile(tileset.basetile_array, cell->id);
+    if (!tile || !tile->img || !ExtentOf(tile->img).opaque) return false;
+    // Square pictures only: a turned one covers the same cells.
+    const int side = tile->img->Width();
+    return side == tile->img->Height() && (std::max(offsetX, offsetY) + 1) * mastertilesize <= side;
 }
 
 void TTrack::DrawGridLevel(int level, float vx, float vy) {
@@ -154,9 +181,11 @@ void TTrack::DrawGridLevel(int level, float vx, float vy) {
             if (!tile || !tile->img) continue;
             const float cx = vx + x * tilesize + tile->img->Width() * scale / 2;
             const float cy = vy + y * tilesize + tile->img->Height() * scale / 2;
+            BlendForTile(tile->img, level);
             DrawCentred(tile->img, cx, cy, static_cast<float>(cell.rotation), scale);
         }
     }
+    platform::SetBlend(platform::ALPHABLEND);
 }
 
 void TTrack::DrawObjects(float vx, float vy) {
