@@ -143,6 +143,40 @@ TEST_F(Options, ProceedStoresCancelRestoresAndAReopenReadsBack) {
     EXPECT_EQ(core::Options().ControlKeys[0], 90);
 }
 
+TEST_F(Options, TheNewCareersWelcomeComesOncePerRunAfterItsFirstProceed) {
+    core::GadgetHandles& g = core::Gadgets();
+    // Every frame of a box answers it with Enter and is counted.
+    int boxFrames = 0;
+    core::SetTextFieldColourRefresh([&boxFrames] {
+        if (core::App().MessageBoxOpen == 0) return;
+        ++boxFrames;
+        HitKey(SDL_SCANCODE_RETURN);
+    });
+    frontend::OptionsScreen().WelcomeShown = 0;
+    core::CareerState& career = core::Career();
+    career.year = career.week = career.day = 1;
+    struct Case {
+        const char* from;
+        int week;
+        bool welcome;
+    };
+    const Case cases[] = {{"screen_home", 2, false},
+                          {"screen_start", 1, false},
+                          {"screen_home", 1, true},
+                          {"screen_home", 1, false}};
+    for (const Case& c : cases) {
+        career.week = c.week;
+        toolkit::zim_SetScreen(c.from, 1);
+        frontend::SetUpScreen_Options();
+        boxFrames = 0;
+        Select(g.btn_OpProceed);
+        EXPECT_EQ(boxFrames > 0, c.welcome) << c.from << " week " << c.week;
+        EXPECT_EQ(toolkit::zim_GetScreenName(), c.from);
+    }
+    EXPECT_EQ(frontend::OptionsScreen().WelcomeShown, 1);
+    core::SetTextFieldColourRefresh(nullptr);
+}
+
 // A race paused on lap 7 of 10 with the options opened from its pause panel.
 class PausedRaceOptions : public QuickRaceTest {
   protected:
