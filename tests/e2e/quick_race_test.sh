@@ -198,14 +198,13 @@ tables=$(query "SELECT group_concat(name, ' ') FROM (SELECT name FROM sqlite_mas
 [ "$tables" = "driver nation options team track" ] || fail "the quick-race file holds: $tables"
 [ "$(query 'SELECT difficulty, keyleft, version FROM options')" = "3|90|v1.03" ] || fail "the options row changed"
 
-# No warning or error for a resource the program ships; the ones still
-# being made are listed here until they land.
-pending='Media/Sounds/Voice/|Media/Casino/|Media/Backgrounds/bg_(casino|felt|feltblue|machine)'
-if grep -a -E '^(WARNING!|ERROR!)' "$OUTPUT" | grep -vE "$pending"; then
-  fail "resources missing"
-fi
-
 leave() {
+  # No warning or error for a resource the program ships; the ones still
+  # being made are listed here until they land.
+  local pending='Media/Sounds/Voice/|Media/Casino/|Media/Backgrounds/bg_(casino|felt|feltblue|machine)'
+  if grep -a -E '^(WARNING!|ERROR!)' "$OUTPUT" | grep -vE "$pending"; then
+    fail "resources missing"
+  fi
   click_at 780 20
   wait_for_exit 20 || fail "the exit button did not end the program"
   [ "$GAME_RC" -eq 0 ] || fail "exit code $GAME_RC"
