@@ -77,8 +77,10 @@ void DrawStartLights(const TTrack& track) {
     if (track.racestatus == kRaceOnGrid) {
         core::SetDrawing(255, 255, 255, 1);
         platform::DrawImage(lights, static_cast<float>(x), static_cast<float>(y), 0);
+        // Before the grid's first step has started its clock, no light is on.
+        const int gridStart = track.gridstarttime != 0 ? track.gridstarttime : GameTime();
         for (int k = 1; k <= kLightFrames; ++k) {
-            if (GameTime() > track.gridstarttime + 2000 + 1000 * k)
+            if (GameTime() > gridStart + 2000 + 1000 * k)
                 platform::DrawImage(lights, static_cast<float>(x), static_cast<float>(y), k);
         }
         const_cast<TTrack&>(track).DrawGridControls();

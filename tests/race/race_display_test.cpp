@@ -134,6 +134,8 @@ TEST_F(RaceDisplayTest, StartLightsComeOnOneASecondFromThreeSecondsAndDrawingNev
          {Case{2999, 0}, Case{3001, 1}, Case{4001, 2}, Case{6999, 4}, Case{7001, 5}, Case{20000, 5}})
         EXPECT_EQ(litLights(1000 + c.ms), c.lit) << c.ms << " ms on the grid";
     EXPECT_EQ(track.racestatus, kRaceOnGrid) << "only the step puts the lights out";
+    track.gridstarttime = 0;
+    EXPECT_EQ(litLights(20000), 0) << "before the grid clock has started";
 
     track.racestatus = kRaceRunning;
     track.lightsalpha = 0;
