@@ -8,7 +8,8 @@
 // The real frame is the game's own DrawTrackFrame on the built-in circuit
 // with the most objects: twenty cars spread round the lap and racing, every
 // car smoking and throwing spray with its tag shown, the running order, the
-// mini map, the race information and 1,500 raindrops, at views 3 and 5.
+// mini map, the race information and 1,500 raindrops, at views 3 and 5
+// (and once without the rain, for its share).
 // Real time and the process's CPU time (the software OpenGL renders on
 // threads of its own). The cars' step runs between frames, untimed.
 //
@@ -224,6 +225,7 @@ class Rain {
                 drop.WritePixel(x, y, platform::MakeArgb(200, 210, 255, x == 1 ? 220 : 90));
         picture_ = platform::LoadImage(drop);
     }
+    void SetDrops(int drops) { drops_ = drops; }
     void Draw() {
         std::uniform_real_distribution<float> across(0, 800), down(0, 600), size(0.0f, 1.0f);
         platform::SetColor(255, 255, 255);
@@ -290,7 +292,8 @@ class RaceSession {
     // Twenty cars spread evenly round the lap, racing, damaged enough to
     // smoke, on a wet road so they throw spray; the first car's driver is
     // the player the view follows.
-    void Start(int view) {
+    void Start(int view, int raindrops) {
+        rain_->SetDrops(raindrops);
         platform::SeedRnd(1);
         platform::UseManualClock(0);
         core::App().GameTime = 0;
@@ -401,7 +404,7 @@ RaceSession* OpenRaceSession(benchmark::State& state) {
 void RealFrame(benchmark::State& state) {
     RaceSession* session = OpenRaceSession(state);
     if (!session) return;
-    session->Start(static_cast<int>(state.range(0)));
+    session->Start(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     std::size_t particles = 0, frames = 0;
 
     for (auto _ : state) {
@@ -417,9 +420,11 @@ void RealFrame(benchmark::State& state) {
                    std::to_string(frames ? particles / frames : 0) + " particles");
 }
 
+// Views 3 and 5 in the rain, and view 3 dry for the rain's share.
 BENCHMARK(RealFrame)
-    ->Arg(3)
-    ->Arg(5)
+    ->Args({3, 1500})
+    ->Args({5, 1500})
+    ->Args({3, 0})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MeasureProcessCPUTime()
