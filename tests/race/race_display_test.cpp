@@ -251,6 +251,22 @@ TEST_F(RaceDisplayTest, CircuitPicturesDrawOnlyTheirVisiblePartInTheSamePlace) {
     EXPECT_EQ(PixelAt(0, 250), kBackdrop) << "off screen";
 }
 
+TEST_F(RaceDisplayTest, ALargeTileShowsWhileItsParentCellIsOffScreen) {
+    TTrack& track = StartTestSession(kRaceRunning);
+    for (auto& column : track.tile_level[1])
+        for (TTileData& cell : column) cell = TTileData{};
+    // A 3 x 3 tile from cell (4, 4), its parent corner 2.5 cells left of and
+    // above the screen: only its last cells reach into the view.
+    track.tileset.tracktile_array[0].img = SolidPicture(768, 768, 0xffff8000);
+    track.tile_level[1][4][4] = TTileData{0, 90, -1, -1};
+    Race().view.ViewX = Race().view.OldViewX = -(4 * 256 + 640);
+    Race().view.ViewY = Race().view.OldViewY = -(4 * 256 + 640);
+    ClearScreen();
+    track.Draw(1);
+    EXPECT_EQ(PixelAt(100, 100), 0xffff8000);
+    EXPECT_EQ(PixelAt(140, 140), kBackdrop) << "the tile ends 128 pixels into the screen";
+}
+
 TEST(EngineSoundTest, GearsByTheShareOfTopSpeed) {
     struct Case {
         float share;
