@@ -186,6 +186,8 @@ class CareerSessionStart : public QuickRaceSession {
             circuit_ = track.id;
             cars_ = int(TCar::list->size());
             for (const TCar::Ref& car : *TCar::list) orders_.push_back(car->qualifyorder);
+            if (const TCar::Ref player = TCar::SelectByDriverId(core::Career().PlayerId))
+                playerLaps_ = int(player->mydriver->l_laptimes.size());
             track.mode = kModeNoSession;
             platform::AdvanceManualClock(kFrameMs);
         };
@@ -202,7 +204,7 @@ class CareerSessionStart : public QuickRaceSession {
     }
 
     int frames_ = 0, status_ = -1, laps_ = 0, circuit_ = 0, cars_ = 0, boxFrames_ = 0;
-    int dailyActionsDisabled_ = 0;
+    int dailyActionsDisabled_ = 0, playerLaps_ = -1;
     std::vector<int> orders_;
 };
 
@@ -224,6 +226,16 @@ TEST_F(CareerSessionStart, PracticeIsThePlayerAloneForFiveLaps) {
     EXPECT_EQ(cars_, 1);
     EXPECT_EQ(dailyActionsDisabled_, 1);
     EXPECT_FLOAT_EQ(core::Gadgets().pan_raceinfo_btn_replay->gAlpha, 0.5f) << "no replay to show";
+}
+
+// The practice table lists the driver's laps: those of last week's race,
+// still held by the same driver in this run, are not this session's.
+TEST_F(CareerSessionStart, ASessionStartsWithoutTheLapsOfAnEarlierOne) {
+    OpenCareer(4, 3, 1);
+    career::TDriver::GetDriverById(career::kPlayerDriverId)->l_laptimes = {"61000", "60500"};
+    StartPractice();
+    EXPECT_EQ(frames_, 1);
+    EXPECT_EQ(playerLaps_, 0);
 }
 
 TEST_F(CareerSessionStart, QualifyingSendsTheFieldOutInARandomOrder) {
