@@ -62,7 +62,9 @@ bool CornerVisible(float sx, float sy, float tilesize) {
 void DrawCentred(const platform::ImageRef& image, float cx, float cy, float rotation, float scale,
                  int frame) {
     if (!image) return;
-    const PictureExtent& extent = ExtentOf(image);
+    // Only frame 0 is measured; other frames are drawn whole.
+    const PictureExtent whole{0, 0, image->Width(), image->Height(), false, false};
+    const PictureExtent& extent = frame == 0 ? ExtentOf(image) : whole;
     if (extent.empty) return;
     const double radians = rotation * M_PI / 180.0;
     const float c = static_cast<float>(std::cos(radians)) * scale,
