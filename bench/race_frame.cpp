@@ -1,19 +1,53 @@
-// One race-like frame (720 tiles, 2,000 objects, 20 turned cars, 1,500
-// tinted particles, 10,000 scaled raindrops) drawn on the OpenGL window at
-// 800x600 with vsync off: once through the platform layer and once by
-// calling SDL's renderer directly, so the layer's cost shows as the ratio.
-// Needs a display (run under Xvfb with DISPLAY set); stops with a message
-// without one or when the OpenGL window does not open.
+// Race frames drawn on the OpenGL window at 800x600 with vsync off.
+//
+// The synthetic pair (720 tiles, 2,000 objects, 20 turned cars, 1,500
+// tinted particles, 10,000 scaled raindrops) draws one race-like frame once
+// through the platform layer and once by calling SDL's renderer directly,
+// so the layer's cost shows as the ratio.
+//
+// The real frame is the game's own DrawTrackFrame on the built-in circuit
+// with the most objects: twenty cars spread round the lap and racing, every
+// car smoking and throwing spray with its tag shown, the running order, the
+// mini map, the race information and 1,500 raindrops, at views 3 and 5
+// (and once without the rain, for its share).
+// Real time and the process's CPU time (the software OpenGL renders on
+// threads of its own). The cars' step runs between frames, untimed.
+//
+// Needs a display (run under Xvfb with DISPLAY set) and the build's program
+// folder beside the bench folder (build/data, with the world database).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <memory>
 #include <random>
+#include <string>
 #include <vector>
 
+#include "career/driver.hpp"
+#include "career/team.hpp"
+#include "core/app_state.hpp"
+#include "core/drawing.hpp"
+#include "core/resources.hpp"
+#include "core/tuning.hpp"
+#include "platform/clock.hpp"
 #include "platform/draw.hpp"
+#include "platform/embedded_files.hpp"
+#include "platform/files.hpp"
 #include "platform/graphics.hpp"
+#include "platform/random.hpp"
 #include "platform/render_context.hpp"
+#include "platform/stream.hpp"
+#include "race/car.hpp"
+#include "race/geometry.hpp"
+#include "race/race_info.hpp"
+#include "race/race_state.hpp"
+#include "race/track.hpp"
+#include "race/track_draw.hpp"
+#include "race/track_loop.hpp"
+#include "support/database_copy.hpp"
+#include "support/row_helpers.hpp"
 
 #include "bench_support.hpp"
 
@@ -167,7 +201,219 @@ void DirectFrame(benchmark::State& state) {
     for (SDL_Texture* t : {car, spark, drop}) SDL_DestroyTexture(t);
 }
 
-}  // namespace
-
 BENCHMARK(PlatformFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 BENCHMARK(DirectFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+
+// The real frame.
+
+constexpr int kStepMs = 20;
+constexpr int kCars = 20;
+
+// Raindrops as the weather draws them: upright drops at half alpha, each
+// at its own size up to full, spread over the screen afresh every frame.
+class Rain {
+  public:
+    explicit Rain(int drops) : drops_(drops) {
+        platform::Pixmap drop(3, 18);
+        for (int y = 0; y < 18; ++y)
+            for (int x = 0; x < 3; ++x)
+                drop.WritePixel(x, y, platform::MakeArgb(200, 210, 255, x == 1 ? 220 : 90));
+        picture_ = platform::LoadImage(drop);
+    }
+    void SetDrops(int drops) { drops_ = drops; }
+    void Draw() {
+        std::uniform_real_distribution<float> across(0, 800), down(0, 600), size(0.0f, 1.0f);
+        platform::SetColor(255, 255, 255);
+        platform::SetAlpha(0.5f);
+        for (int i = 0; i < drops_; ++i) {
+            const float scale = size(random_);
+            platform::SetScale(scale, scale);
+            platform::DrawImage(picture_, across(random_), down(random_));
+        }
+        platform::SetScale(1, 1);
+        platform::SetAlpha(1);
+    }
+
+  private:
+    int drops_;
+    platform::ImageRef picture_;
+    std::mt19937 random_{7};
+};
+
+class RaceSession {
+  public:
+    std::string error;
+
+    bool Open() {
+        bench::EnterProgramFolder({"Database/KVTA.db", "Settings/Engine.ini"});
+        platform::RegisterEmbeddedFiles();
+        db_ = support::CopyDatabase("Database/KVTA.db", ":memory:");
+        if (!db_) return Fail("no world database");
+        support::SetSharedDatabase(*db_);
+        core::AppState& app = core::App();
+        app.screenw = 800;
+        app.screenh = 600;
+        app.updatespersecond = 50;
+        app.UpdateInterval = kStepMs;
+        app.raindrops = 1500;
+        app.panalpha = 0.8f;
+        if (!app.FontMedium.Load("incbin::Inc/eras_medium.fmf") ||
+            !app.FontSmall.Load("incbin::Inc/eras_small.fmf"))
+            return Fail("no fonts");
+        core::ReadRaceTuning("Settings/Engine.ini");
+        core::ApplyBuiltInTuning();
+        core::LoadRaceImages();
+        core::LoadPictures();
+        core::LoadRelationshipPictures();
+        core::SetUpPanelImages();
+        race::TParticle::SetUpParticleImage();
+        race::LoadForecastImage();
+        core::Options().difficulty = 2;
+        core::Options().map = 1;
+        career::TTeam::SelectAll();
+        career::TDriver::SelectAll();
+        race::Race().CurrentTrack = race::TTrack::Create();
+        circuit_ = CircuitWithMostObjects();
+        if (circuit_ == 0) return Fail("no circuit");
+        rain_ = std::make_unique<Rain>(app.raindrops);
+        race::SetWeatherDrawHook([this] { rain_->Draw(); });
+        race::TrackLoop().display_sync = false;
+        return true;
+    }
+
+    // Twenty cars spread evenly round the lap, racing, damaged enough to
+    // smoke, on a wet road so they throw spray; the first car's driver is
+    // the player the view follows.
+    void Start(int view, int raindrops) {
+        rain_->SetDrops(raindrops);
+        platform::SeedRnd(1);
+        platform::UseManualClock(0);
+        core::App().GameTime = 0;
+        core::Options().view = view;
+        race::TCar::ClearAll();
+        for (const int seat : {1, 2})
+            for (const auto& team : *career::TTeam::list) {
+                const auto driver = career::TDriver::GetDriverById(seat == 1 ? team->driver1 : team->driver2);
+                if (driver) race::TCar::Create(0, driver, "");
+            }
+        race::TTrack& track = *race::Race().CurrentTrack;
+        track.LoadTrack("", circuit_);
+        race::PrepareCarsForSession();
+        track.mode = race::kModeDriving;
+        track.racestatus = race::kRaceRunning;
+        track.totallaps = 5;
+        track.racestarttime = 0;
+        track.UpdateTrackScale();
+        track.tilesize = track.mastertilesize * track.scale;
+        race::TWeather& weather = *race::Race().Weather;
+        weather.wetness = 0.5f;
+        weather.cloud = 120;
+        SpreadRoundTheLap(track);
+        core::Career().PlayerId = race::TCar::list->front()->mydriver->id;
+        for (int i = 0; i < 100; ++i) Step();
+    }
+
+    void Step() {
+        core::App().GameTime += kStepMs;
+        platform::AdvanceManualClock(kStepMs);
+        race::TCar::UpdateAll();
+        // Keep them smoking and their tags up.
+        for (const auto& car : *race::TCar::list) car->damage = 60;
+        race::TCar::ResetMiniInfoAlphaAll(2.0f);
+        race::Race().CurrentTrack->UpdateCameraScroll();
+    }
+
+    std::size_t Particles() const {
+        std::size_t count = 0;
+        for (const auto& car : *race::TCar::list) count += car->l_particles.size();
+        return count;
+    }
+
+    int circuit() const { return circuit_; }
+    std::size_t objects() const { return race::Race().CurrentTrack->l_objects.size(); }
+
+  private:
+    bool Fail(const char* why) {
+        error = why;
+        return false;
+    }
+
+    static void SpreadRoundTheLap(race::TTrack& track) {
+        auto& line = track.l_waypoints;
+        if (line.empty()) return;
+        int i = 0;
+        for (const auto& car : *race::TCar::list) {
+            const std::size_t at = line.size() * static_cast<std::size_t>(i++) / kCars;
+            race::TWayPoint& point = line[at];
+            race::TWayPoint& next = line[(at + 1) % line.size()];
+            car->x = car->oldx = point.x;
+            car->y = car->oldy = point.y;
+            car->direction = car->olddirection =
+                race::GetAngle(float(point.x), float(point.y), float(next.x), float(next.y));
+            car->nextwp = &next;
+            car->speed = 5;
+        }
+    }
+
+    int CircuitWithMostObjects() {
+        int best = 0;
+        std::size_t most = 0;
+        race::TTrack& track = *race::Race().CurrentTrack;
+        for (int id = 1; id <= 18; ++id) {
+            if (!platform::InputStream::Open("incbin::Inc/Track_" + std::to_string(id) + ".trk")) continue;
+            if (!track.LoadTrack("", id)) continue;
+            if (track.l_objects.size() > most) {
+                most = track.l_objects.size();
+                best = id;
+            }
+        }
+        return best;
+    }
+
+    std::unique_ptr<support::TSQLiter> db_;
+    std::unique_ptr<Rain> rain_;
+    int circuit_ = 0;
+};
+
+// The session is opened once for every real-frame run; what it needs and
+// lacks stops the benchmark before any figure.
+RaceSession& OpenRaceSession() {
+    static RaceSession* session = nullptr;
+    if (session == nullptr) {
+        OpenBenchWindow();
+        auto opened = std::make_unique<RaceSession>();
+        if (!opened->Open()) bench::Fail("the race session does not open: " + opened->error);
+        session = opened.release();
+    }
+    return *session;
+}
+
+void RealFrame(benchmark::State& state) {
+    RaceSession* session = &OpenRaceSession();
+    session->Start(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    std::size_t particles = 0, frames = 0;
+
+    for (auto _ : state) {
+        race::DrawTrackFrame(0.5f);
+        state.PauseTiming();
+        session->Step();
+        particles += session->Particles();
+        ++frames;
+        state.ResumeTiming();
+    }
+    state.SetLabel("circuit " + std::to_string(session->circuit()) + ", " +
+                   std::to_string(session->objects()) + " objects, " +
+                   std::to_string(frames ? particles / frames : 0) + " particles");
+}
+
+// Views 3 and 5 in the rain, and view 3 dry for the rain's share.
+BENCHMARK(RealFrame)
+    ->Args({3, 1500})
+    ->Args({5, 1500})
+    ->Args({3, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->MinTime(3.0);
+
+}  // namespace

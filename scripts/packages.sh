@@ -20,7 +20,7 @@ BUILD_PACKAGES=(
 TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils xdotool imagemagick
-  python3 python3-pil sox vorbis-tools
+  python3 python3-pil python3-numpy sox vorbis-tools
   clang libclang-rt-14-dev
   locales
 )

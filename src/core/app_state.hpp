@@ -30,6 +30,9 @@ struct AppState {
     std::string colpanel, colbutton, coltext, col4;
     float panalpha = 0.0f;
     int port = 0;
+    // Joysticks found by the launcher, counted again whenever a control is
+    // being bound.
+    int JoyCount = 0;
     std::string proxy;
     int MessageBoxOpen = 0;
     platform::BitmapFont FontMedium, FontSmall;

@@ -146,9 +146,10 @@ void RefreshJoystickLabel() {
     const int now = platform::Millisecs() - App().StartTime;
     if (now - l.LastJoyCheck <= 1500) return;
     l.LastJoyCheck = now;
-    const int JoyCount = platform::JoyCount();
+    App().JoyCount = platform::JoyCount();
     if (l.pan_settings_lbl_joypad) {
-        l.pan_settings_lbl_joypad->SetText(support::GetLocaleText(JoyCount > 0 ? "JOYFOUND" : "JOYNOTFOUND"));
+        l.pan_settings_lbl_joypad->SetText(
+            support::GetLocaleText(App().JoyCount > 0 ? "JOYFOUND" : "JOYNOTFOUND"));
     }
 }
 

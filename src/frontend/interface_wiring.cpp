@@ -2,16 +2,20 @@
 
 #include "core/app_state.hpp"
 #include "core/dispatch.hpp"
+#include "core/event_queue.hpp"
 #include "core/gadget_handles.hpp"
 #include "core/key_names.hpp"
 #include "core/menu_loop.hpp"
 #include "core/run_game.hpp"
+#include "frontend/options_screen.hpp"
+#include "frontend/quick_race.hpp"
 #include "frontend/title_screen.hpp"
 #include "platform/graphics.hpp"
 #include "platform/input.hpp"
 #include "race/controls.hpp"
 #include "race/particle.hpp"
 #include "race/race_state.hpp"
+#include "race/session_hooks.hpp"
 #include "race/track.hpp"
 
 namespace frontend {
@@ -63,6 +67,77 @@ void WireEditorRows(core::GadgetHandles& g) {
         g.pan_editorcontinue_btn_continue, [](int&) { EnterEditing(0); }, true);
 }
 
+// The sliders and the difficulty and control buttons refresh the panel.
+void WireOptionsPanel(core::GadgetHandles& g) {
+    const auto slide = [](toolkit::zim_TSlider* slider, int (*set)(int)) {
+        core::OnValue(slider, [slider, set](int&) { set(slider->GetValue()); });
+    };
+    slide(g.pan_options_sld_laps, SetLapsFromSlider);
+    slide(g.pan_options_sld_view, SetViewFromSlider);
+    slide(g.pan_options_sld_volumefx, SetFxVolumeFromSlider);
+    slide(g.pan_options_sld_volumemusic, SetMusicVolumeFromSlider);
+    toolkit::zim_TButton* levels[] = {g.pan_options_btn_easy, g.pan_options_btn_normal,
+                                      g.pan_options_btn_hard};
+    for (int difficulty = 1; difficulty <= 3; ++difficulty)
+        core::OnSelect(levels[difficulty - 1], [difficulty](int&) { SetDifficulty(difficulty); });
+    toolkit::zim_TButton* controls[] = {g.pan_options_btn_left,  g.pan_options_btn_right,
+                                        g.pan_options_btn_up,    g.pan_options_btn_down,
+                                        g.pan_options_btn_pause, g.pan_options_btn_info};
+    for (int slot = 0; slot < 6; ++slot) core::OnSelect(controls[slot], [slot](int&) { BindControl(slot); });
+    core::OnSelect(g.btn_OpCancel, [](int&) { ButtonOptionsCancel(); });
+    core::OnSelect(g.btn_OpProceed, [](int&) { ButtonOptionsProceed(); });
+    core::OnSelect(g.btn_HeaderOptions, [](int&) { SetUpScreen_Options(); });
+}
+
+void WireQuickRace(core::GadgetHandles& g) {
+    core::OnSelect(g.pan_start_btn_quickrace, [](int&) { ButtonQuickRace(); });
+    core::OnSelect(g.pan_quickrace_btn_options, [](int&) { ButtonQuickRaceOptions(); });
+    core::OnSelect(g.pan_quickrace_btn_race, [](int&) { StartQuickRace(); });
+}
+
+race::TTrack* Session() {
+    return race::Race().CurrentTrack.get();
+}
+
+bool Enabled(const toolkit::zim_TGadget* button) {
+    return button && button->gAlpha == 1.0f;
+}
+
+void QuitSession(int& result) {
+    if (race::TTrack* track = Session()) track->Quit();
+    result = 1;
+}
+
+// The race overlays. Continuing or quitting twice from one queue would act
+// on a session that is already over, hence once.
+void WireRaceOverlays(core::GadgetHandles& g) {
+    core::OnSelect(
+        g.pan_racepaused_btn_continue,
+        [](int&) {
+            if (race::TTrack* track = Session()) track->Pause();
+        },
+        true);
+    core::OnSelect(
+        g.pan_racepaused_btn_options, [](int&) { SetUpScreen_Options(); }, true);
+    core::OnSelect(
+        g.pan_racepaused_btn_quit,
+        [](int& result) {
+            race::TTrack* track = Session();
+            if (track && track->ButtonQuit() != 0) QuitSession(result);
+        },
+        true);
+    for (toolkit::zim_TButton* replay : {g.pan_racepaused_btn_replay, g.pan_raceinfo_btn_replay}) {
+        core::OnSelect(
+            replay,
+            [replay](int&) {
+                race::TTrack* track = Session();
+                if (track && Enabled(replay)) track->Replay();
+            },
+            true);
+    }
+    core::OnSelect(g.pan_raceinfo_btn_continue, QuitSession, true);
+}
+
 }  // namespace
 
 void WireStartup() {
@@ -76,6 +151,7 @@ void WireStartup() {
     hooks.create_current_track = [] { race::Race().CurrentTrack = race::TTrack::Create(); };
     hooks.wire_interface = [] { WireInterface(); };
     core::SetTitleScreenSetUp([] { SetUpScreen_Start(); });
+    race::Hooks().show_title_screen = [] { SetUpScreen_Start(); };
 }
 
 void WireInterface() {
@@ -83,6 +159,13 @@ void WireInterface() {
     core::SetExitButton(g.btn_ExitGame);
     WireOptionBoxes(g);
     WireEditorRows(g);
+    WireOptionsPanel(g);
+    WireQuickRace(g);
+    WireRaceOverlays(g);
+    // Building the interface set every slider, each reporting its value:
+    // those are no player's changes, and the options rows would take them
+    // for new settings.
+    core::DiscardEvents();
 }
 
 }  // namespace frontend

@@ -119,6 +119,72 @@ void DrawUprightQuad(SDL_Texture* texture, SDL_BlendMode mode, const SDL_Vertex*
     SDL_RenderCopyExF(renderer, texture, &source, &area, 0.0, nullptr, SDL_RendererFlip(flip));
 }
 
+// A quad reaching past the viewport is cut to it here: OpenGL would clip
+// it anyway, and a software OpenGL does that one triangle at a time at a
+// far higher cost than this. Colour and texture coordinates follow the cut
+// edge; the polygon left is drawn as a fan.
+constexpr int kMaxClipped = 8;  // a quad cut by four edges
+
+SDL_Vertex Between(const SDL_Vertex& a, const SDL_Vertex& b, float t) {
+    const auto mix = [t](float p, float q) { return p + (q - p) * t; };
+    const auto mix8 = [t](Uint8 p, Uint8 q) { return Uint8(std::lround(p + (float(q) - float(p)) * t)); };
+    return {{mix(a.position.x, b.position.x), mix(a.position.y, b.position.y)},
+            {mix8(a.color.r, b.color.r), mix8(a.color.g, b.color.g), mix8(a.color.b, b.color.b),
+             mix8(a.color.a, b.color.a)},
+            {mix(a.tex_coord.x, b.tex_coord.x), mix(a.tex_coord.y, b.tex_coord.y)}};
+}
+
+// Keeps the part of the polygon where the signed distance is not negative.
+int ClipEdge(const SDL_Vertex* in, int count, SDL_Vertex* out, float (*distance)(const SDL_Vertex&, float),
+             float limit) {
+    int kept = 0;
+    for (int i = 0; i < count; ++i) {
+        const SDL_Vertex& a = in[i];
+        const SDL_Vertex& b = in[(i + 1) % count];
+        const float da = distance(a, limit), db = distance(b, limit);
+        if (da >= 0) out[kept++] = a;
+        if ((da >= 0) != (db >= 0)) out[kept++] = Between(a, b, da / (da - db));
+    }
+    return kept;
+}
+
+// Draws the quad cut to the viewport; false when it lies wholly inside, so
+// the caller batches it as it is.
+bool BatchClippedQuad(SDL_Texture* texture, SDL_BlendMode mode, const SDL_Vertex* corners) {
+    const DrawState& state = CurrentDrawState();
+    const float left = float(state.viewport_x), top = float(state.viewport_y);
+    const float right = left + float(state.viewport_width), bottom = top + float(state.viewport_height);
+    float x0 = corners[0].position.x, x1 = x0, y0 = corners[0].position.y, y1 = y0;
+    for (int i = 1; i < 4; ++i) {
+        x0 = std::fmin(x0, corners[i].position.x);
+        x1 = std::fmax(x1, corners[i].position.x);
+        y0 = std::fmin(y0, corners[i].position.y);
+        y1 = std::fmax(y1, corners[i].position.y);
+    }
+    if (x0 >= left && x1 <= right && y0 >= top && y1 <= bottom) return false;
+    if (x1 <= left || x0 >= right || y1 <= top || y0 >= bottom) return true;  // nothing shows
+    SDL_Vertex a[kMaxClipped], b[kMaxClipped];
+    int count = 4;
+    std::copy(corners, corners + 4, a);
+    count = ClipEdge(
+        a, count, b, [](const SDL_Vertex& v, float l) { return v.position.x - l; }, left);
+    count = ClipEdge(
+        b, count, a, [](const SDL_Vertex& v, float r) { return r - v.position.x; }, right);
+    count = ClipEdge(
+        a, count, b, [](const SDL_Vertex& v, float t) { return v.position.y - t; }, top);
+    count = ClipEdge(
+        b, count, a, [](const SDL_Vertex& v, float d) { return d - v.position.y; }, bottom);
+    if (count < 3) return true;
+    int indices[(kMaxClipped - 2) * 3];
+    for (int i = 0; i + 2 < count; ++i) {
+        indices[i * 3] = 0;
+        indices[i * 3 + 1] = i + 1;
+        indices[i * 3 + 2] = i + 2;
+    }
+    BatchTriangles(texture, mode, a, count, indices, (count - 2) * 3);
+    return true;
+}
+
 }  // namespace
 
 void BatchTriangles(SDL_Texture* texture, SDL_BlendMode mode, const SDL_Vertex* vertices, int vertex_count,
@@ -144,6 +210,7 @@ void BatchQuad(SDL_Texture* texture, SDL_BlendMode mode, const SDL_Vertex* corne
         DrawUprightQuad(texture, mode, corners);
         return;
     }
+    if (!SoftwareRenderer() && BatchClippedQuad(texture, mode, corners)) return;
     BatchTriangles(texture, mode, corners, 4, kQuadIndices, 6);
 }
 

@@ -99,6 +99,9 @@ int TCar::Create(int controller, const std::shared_ptr<career::TDriver>& driver,
     car->mydriver = driver;
     driver->qualifyingtime = 0;
     driver->lastracetime = 0;
+    // The driver may come from an earlier session of this run; its laps are
+    // not this session's (the practice table lists them all).
+    driver->l_laptimes.clear();
     car->position = static_cast<int>(list->size()) + 1;
     car->fuel = 100;
     car->tyrewear = 100;
@@ -158,6 +161,10 @@ TCar::Ref TCar::GetCarByPosition(int position) {
 }
 
 std::string TCar::GetPositionString() const {
+    return PlaceName(position);
+}
+
+std::string PlaceName(int position) {
     switch (position) {
         case 1:
             return "1st";

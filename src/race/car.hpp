@@ -147,6 +147,19 @@ class TCar {
     double ComputerSpeedLimit(double turn) const;
     double SpeedLimit(int throttle) const;
 
+    // Race display: pictures, tags, particles, race information, engine.
+    static void DrawAll(float tween);
+    static void DrawAllMini();
+    void Draw(float tween);
+    void DrawParticles(float tween);
+    void DrawMini();
+    void UpdateParticles();
+    void UpdateInfoAlpha();
+    static void UpdateInfoAlphaAll();
+    static void ResetMiniInfoAlphaAll(float alpha);
+    void DrawInfo();
+    void DoEngineSound();
+
     static std::optional<List> list;
     static int sortmode;
 
@@ -163,7 +176,15 @@ class TCar {
     void PlaySurfaceSound();
     void StandInBay(const TWayPoint* pitEntry, int tileRotation);
     void CompleteLap();
+    // Race display.
+    void DrawTag(float vx, float vy, float px, float py, float s);
+    void RefreshTagText();
+    void DrawRunningOrder();
+    void EmitWheelParticles(float vx, float vy);
 };
+
+// "1st", "2nd", "3rd", else the number and "th".
+std::string PlaceName(int position);
 
 // Program-wide state of the car model.
 struct CarModelState {

@@ -82,7 +82,11 @@ void TCar::UpdateAll() {
     // its storage from step to step.
     static List snapshot;
     snapshot = *list;
-    for (const Ref& car : snapshot) car->Update();
+    for (const Ref& car : snapshot) {
+        car->Update();
+        car->UpdateInfoAlpha();
+        car->UpdateParticles();
+    }
     snapshot.clear();
     sortmode = SessionTrack().racestatus == kRaceQualifying ? kSortBestLap : kSortRunningOrder;
     SortAll();
@@ -90,6 +94,7 @@ void TCar::UpdateAll() {
 
 void TCar::Update() {
     TTrack& track = SessionTrack();
+    DoEngineSound();
     oldx = x;
     oldy = y;
     olddirection = direction;

@@ -130,11 +130,11 @@ int WaitForControl() {
     platform::FlushKeys();
     platform::FlushMouse();
     platform::FlushJoy(0);
-    const int joyCount = platform::JoyCount();
+    core::App().JoyCount = platform::JoyCount();
     for (;;) {
         // Without pumping the system events no key would ever arrive.
         platform::PollSystem();
-        const int code = HeldControlCode(joyCount);
+        const int code = HeldControlCode(core::App().JoyCount);
         if (code != kNoControlHeld) return code;
         platform::Delay(1);
     }

@@ -140,6 +140,7 @@ int TCar::FindPitBay(double& bayx, double& bayy, int place) {
                          if (pitstop == 0) {
                              support::LogMessage("Enter pit bay");
                              minimumpit = 1000 + platform::Rand(1, 100);
+                             if (controller == 1 && RaceIsOver() == 0) track.PitStop();
                              pitstop = GameTime() + 1;
                          } else {
                              StandInBay(track.GetWayPoint(1, track.l_pitwaypoints), cell.rotation);

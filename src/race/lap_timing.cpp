@@ -82,6 +82,7 @@ void TCar::CompleteLap() {
         lapscomplete += 1;
         lastlaptime = GameTime() - lapstarttime;
         mydriver->l_laptimes.push_back(std::to_string(lastlaptime));
+        track.UpdateRaceInfoTable();
         if (lastlaptime < bestlaptime || bestlaptime == 0) {
             bestlaptime = lastlaptime;
             if (bestlaptime < track.laprecord || track.laprecord == 0) {

@@ -23,6 +23,11 @@ struct RaceState {
     int TilesPerColumn = 0;  // palette rows on one page
     TrackView view;
     platform::ImageRef ImgSpark;  // the particle picture, also the cars' rain light
+    // Session control: the debug switches of the race display and the
+    // driver the replay follows.
+    int ShowCarInfo = 1;
+    int ShowObjects = 1;
+    int ReplayDriverId = 0;
 };
 
 RaceState& Race();

@@ -86,6 +86,42 @@ class TTrack : public TrackLayout {
     // The same to an explicit path, for tools.
     bool SaveTrackFile(const std::string& path) const;
 
+    // Race display: the view, the circuit, start lights, panels, mini map.
+    void UpdateCameraScroll();
+    void Draw(float tween);
+    void DrawInfo();
+    void DrawGridControls();
+    void DrawReplayInfo();
+    void DrawMiniMap();
+    // The step's side of the start: the grid clock, lights out and the
+    // start factors, so a session that draws nothing starts the same.
+    // Called once per driving step.
+    void UpdateStartLights();
+
+  private:
+    // Race display.
+    void DrawGround(float vx, float vy);
+    bool GroundHidesFill(int x, int y) const;
+    void DrawGridLevel(int level, float vx, float vy);
+    void DrawObjects(float vx, float vy);
+    void DrawPitBoards(float vx, float vy);
+    void DrawPitBoard(int teamId, float sx, float sy, double offsetX, float width, int rotation);
+    void DrawEditorOverlays(float vx, float vy);
+
+  public:
+    // Session control and results: the per-step keys and logic, pause,
+    // replay, the pit-stop menu, quitting, lap records and the results table.
+    int CheckInput();
+    int Pause();
+    int Replay();
+    int PitStop();
+    int ButtonQuit();  // 1 when the player confirms
+    int Update();
+    int Quit();
+    int UpdateDb();
+    int UpdateRaceInfoTable();
+    static int GetPositionPoints(int position);
+
     // The mini map draws 16 pixels a cell and puts the top-left track tile
     // 10 pixels from the screen corner; -1 each when the track level is empty.
     void UpdateMapOffsets();

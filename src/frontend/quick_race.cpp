@@ -1,0 +1,116 @@
+#include "frontend/quick_race.hpp"
+
+#include <string>
+
+#include "career/career_database.hpp"
+#include "career/driver.hpp"
+#include "career/nation.hpp"
+#include "career/options_table.hpp"
+#include "core/app_state.hpp"
+#include "core/event_queue.hpp"
+#include "core/gadget_handles.hpp"
+#include "frontend/options_screen.hpp"
+#include "platform/files.hpp"
+#include "race/session_starters.hpp"
+#include "support/row_helpers.hpp"
+
+namespace frontend {
+
+namespace {
+
+constexpr std::string_view kTrackExtension = ".trk";
+
+bool EndsWith(const std::string& text, std::string_view end) {
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+void SetTitleButtons(float newGame, float loadGame, float quickRace, float editor) {
+    core::GadgetHandles& g = core::Gadgets();
+    const std::pair<toolkit::zim_TButton*, float> buttons[] = {{g.pan_start_btn_newgame, newGame},
+                                                               {g.pan_start_btn_loadgame, loadGame},
+                                                               {g.pan_start_btn_quickrace, quickRace},
+                                                               {g.pan_start_btn_editor, editor}};
+    for (const auto& [button, alpha] : buttons) {
+        if (button) button->gAlpha = alpha;
+    }
+}
+
+void ListCircuits(toolkit::zim_TTable& table) {
+    table.ClearItems();
+    core::DiscardEvents();
+    for (const std::string& entry : platform::ListFolder(core::App().saveloc + "Tracks")) {
+        if (EndsWith(entry, kTrackExtension))
+            table.AddItem({entry.substr(0, entry.size() - kTrackExtension.size())}, 0, {}, {});
+    }
+    table.SelectItem(0);
+}
+
+// A file of another version may lack what this one reads; so is one whose
+// options table is gone.
+void OpenCurrentQuickRaceFile() {
+    support::TSQLiter& db = support::SharedDatabase();
+    db.Open(career::QuickRacePath());
+    if (support::SelectString("version", "options", 1) != core::App().VersionText) {
+        db.Close();
+        career::CreateQuickRaceDatabase();
+        db.Open(career::QuickRacePath());
+    }
+    db.Query("PRAGMA synchronous = OFF;");
+}
+
+void ListDrivers(toolkit::zim_TComboBox& box) {
+    box.ClearItems();
+    if (career::TDriver::list) {
+        for (const auto& driver : *career::TDriver::list) box.AddItem(driver->name, 0, {}, nullptr);
+    }
+    box.SelectItem(0);
+}
+
+}  // namespace
+
+int ButtonQuickRace() {
+    core::GadgetHandles& g = core::Gadgets();
+    if (!g.pan_start_btn_quickrace || g.pan_start_btn_quickrace->gAlpha != 1.0f || !g.pan_quickrace) return 0;
+    SetUpPanel_QuickRace();
+    if (g.pan_quickrace->gHidden) {
+        g.pan_quickrace->Show();
+        SetTitleButtons(0.5f, 0.5f, 1.0f, 0.5f);
+    } else {
+        support::SharedDatabase().Close();
+        g.pan_quickrace->Hide();
+        SetTitleButtons(1.0f, 1.0f, 1.0f, 1.0f);
+    }
+    return 0;
+}
+
+int SetUpPanel_QuickRace() {
+    if (platform::GetFileKind(career::QuickRacePath()) != platform::FileKind::File)
+        career::CreateQuickRaceDatabase();
+    core::GadgetHandles& g = core::Gadgets();
+    if (g.pan_quickrace_tbl_load) ListCircuits(*g.pan_quickrace_tbl_load);
+    OpenCurrentQuickRaceFile();
+    career::TDriver::SelectAll();
+    career::LoadOptions();
+    if (g.pan_quickrace_cmb_driver) ListDrivers(*g.pan_quickrace_cmb_driver);
+    return 0;
+}
+
+int ButtonQuickRaceOptions() {
+    return SetUpScreen_Options();
+}
+
+int StartQuickRace() {
+    core::GadgetHandles& g = core::Gadgets();
+    toolkit::zim_TTable* circuits = g.pan_quickrace_tbl_load;
+    if (!circuits || circuits->SelectedItem() < 0) return 0;
+    core::Career().QuickRace = 1;
+    career::OpenForWriting(support::SharedDatabase(), career::QuickRacePath());
+    const int item = g.pan_quickrace_cmb_driver ? g.pan_quickrace_cmb_driver->SelectedItem() : 0;
+    core::Career().PlayerId = item + 1;
+    career::LoadOptions();
+    career::TNation::SelectAll();
+    race::StartRace(circuits->GetText(circuits->SelectedItem(), 0));
+    return 0;
+}
+
+}  // namespace frontend

@@ -1,0 +1,10 @@
+#include "race/session_hooks.hpp"
+
+namespace race {
+
+SessionHooks& Hooks() {
+    static SessionHooks hooks;
+    return hooks;
+}
+
+}  // namespace race
