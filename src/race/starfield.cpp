@@ -54,6 +54,7 @@ void TakeDropFrame() {
 
 TStar TStar::Create(int centreX, int centreY) {
     if (!DropImage()) DropImage() = core::LoadImageFile("Media/Weather/RainDrop.png");
+    TakeDropFrame();
     TStar star;
     star.ResetPosition();
     star.z = static_cast<float>(platform::Rand(1, 255));
@@ -75,7 +76,7 @@ void TStar::Move(float speed) {
     if (z > kDeepest) {
         ResetPosition();
     } else {
-        z += speed * Frame().sf;
+        z += speed * GetSpeedFactor();
     }
 }
 

@@ -68,7 +68,7 @@ void TWeather::SetUpWeather(int climate) {
         cloudinc = 0;
     }
     platform::SetChannelVolume(RainChannel, 0);
-    if (SndRain) platform::PlaySound(SndRain, RainChannel);
+    if (SndRain && RainChannel) platform::PlaySound(SndRain, RainChannel);
     volRain = 0;
     wetness = 0;
     doingweather = 0;

@@ -34,7 +34,7 @@ PY
 
 # No warning or error for a resource the program ships today; the ones still
 # being made are listed here until they land.
-pending='Media/Sounds/Voice/|Media/Casino/|Media/Backgrounds/bg_(casino|felt|feltblue|machine)'
+pending='Media/Casino/|Media/Backgrounds/bg_(casino|felt|feltblue|machine)'
 if grep -E '^(WARNING!|ERROR!)' "$OUTPUT" | grep -vE "$pending"; then
   fail "resources missing"
 fi
