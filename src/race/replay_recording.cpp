@@ -108,8 +108,8 @@ void TCar::LastReplayFrameAll() {
         car->ReplayFrame();
         if (car->RaceIsOver() == 0) continue;
         // A finished car cruises on from where it stands now.
-        const TWayPoint* nearest = track.GetNearestWaypoint(static_cast<int>(car->x), static_cast<int>(car->y),
-                                                             track.l_waypoints, 0);
+        const TWayPoint* nearest = track.GetNearestWaypoint(static_cast<int>(car->x),
+                                                            static_cast<int>(car->y), track.l_waypoints, 0);
         if (nearest) car->nextwp = track.GetWayPoint(nearest->id + 1, track.l_waypoints);
     }
 }

@@ -97,7 +97,8 @@ TStarfield TStarfield::Create() {
     const core::AppState& app = core::App();
     TStarfield field;
     field.stars.reserve(static_cast<std::size_t>(std::max(0, app.raindrops)));
-    for (int i = 0; i < app.raindrops; ++i) field.stars.push_back(TStar::Create(app.screenw / 2, app.screenh / 2));
+    for (int i = 0; i < app.raindrops; ++i)
+        field.stars.push_back(TStar::Create(app.screenw / 2, app.screenh / 2));
     return field;
 }
 

@@ -3,7 +3,6 @@
 // rain from 100 up, a track wetness that follows the rain slowly, the rain
 // sound and the drops drawn over the track.
 #include <memory>
-#include <vector>
 
 #include "platform/audio.hpp"
 #include "race/starfield.hpp"

@@ -16,33 +16,33 @@ using CarOutcome = std::tuple<int, double, double, int, int, double, double>;
 
 class ReplaySession : public SessionTest {
   protected:
-// The same race twice: watched in the middle, or only paused as long.
+    // The same race twice: watched in the middle, or only paused as long.
     static std::vector<CarOutcome> RaceWithABreak(bool watch, TTrack& track) {
-    EXPECT_TRUE(RunFrames(1500, kStepMs));
-    track.Pause();
-    if (watch) {
-        track.Replay();
-        HoldKey(SDL_SCANCODE_LEFT, true);
-        EXPECT_TRUE(RunFrames(40, kStepMs));
-        HoldKey(SDL_SCANCODE_LEFT, false);
-        PressKey(SDL_SCANCODE_UP);
-        PressKey(SDL_SCANCODE_PAGEDOWN);
-        EXPECT_TRUE(RunFrames(60, kStepMs));
-        PressKey(SDL_SCANCODE_ESCAPE);
-        EXPECT_TRUE(RunFrames(1, kStepMs));
-        EXPECT_EQ(track.mode, kModePaused);
-    } else {
-        EXPECT_TRUE(RunFrames(101, kStepMs));
+        EXPECT_TRUE(RunFrames(1500, kStepMs));
+        track.Pause();
+        if (watch) {
+            track.Replay();
+            HoldKey(SDL_SCANCODE_LEFT, true);
+            EXPECT_TRUE(RunFrames(40, kStepMs));
+            HoldKey(SDL_SCANCODE_LEFT, false);
+            PressKey(SDL_SCANCODE_UP);
+            PressKey(SDL_SCANCODE_PAGEDOWN);
+            EXPECT_TRUE(RunFrames(60, kStepMs));
+            PressKey(SDL_SCANCODE_ESCAPE);
+            EXPECT_TRUE(RunFrames(1, kStepMs));
+            EXPECT_EQ(track.mode, kModePaused);
+        } else {
+            EXPECT_TRUE(RunFrames(101, kStepMs));
+        }
+        track.Pause();
+        EXPECT_TRUE(RunFrames(1500, kStepMs));
+        std::vector<CarOutcome> outcome;
+        for (const TCar::Ref& car : *TCar::list) {
+            outcome.emplace_back(car->mydriver->id, car->x, car->y, car->lapscomplete, car->lastlaptime,
+                                 car->fuel, car->tyrewear);
+        }
+        return outcome;
     }
-    track.Pause();
-    EXPECT_TRUE(RunFrames(1500, kStepMs));
-    std::vector<CarOutcome> outcome;
-    for (const TCar::Ref& car : *TCar::list) {
-        outcome.emplace_back(car->mydriver->id, car->x, car->y, car->lapscomplete, car->lastlaptime, car->fuel,
-                             car->tyrewear);
-    }
-    return outcome;
-}
 
     static std::size_t Frames() { return TCar::SelectByDriverId(1)->l_ReplayFrames.size(); }
     static TCar& Player() { return *TCar::SelectByDriverId(1); }
@@ -55,7 +55,8 @@ TEST_F(ReplaySession, RecordsWhileDrivingOffTheGridAndGivesTheExactStateBack) {
     track.racestatus = kRaceRunning;
     ASSERT_TRUE(RunFrames(10, kStepMs));
     EXPECT_EQ(Frames(), 10u);
-    for (const TCar::Ref& car : *TCar::list) EXPECT_EQ(car->l_ReplayFrames.size(), 10u) << "one frame a car a step";
+    for (const TCar::Ref& car : *TCar::list)
+        EXPECT_EQ(car->l_ReplayFrames.size(), 10u) << "one frame a car a step";
     track.Pause();
     ASSERT_TRUE(RunFrames(10, kStepMs));
     EXPECT_EQ(Frames(), 10u) << "nothing while paused";
