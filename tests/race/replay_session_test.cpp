@@ -99,5 +99,31 @@ TEST_F(ReplaySession, ARaceWatchedMidwayEndsExactlyLikeOneNot) {
     EXPECT_EQ(outcomes[1], outcomes[0]);
 }
 
+// A replay watched after the player's finish, with every car put on its
+// last frame: the finished cars drive on from there and the race still
+// comes to rest.
+TEST_F(ReplaySession, AfterThePlayersFinishTheRaceStillComesToRest) {
+    TTrack& track = StartTestSession(kRaceRunning);
+    track.totallaps = 1;
+    core::Career().QuickRace = 1;
+    int titles = 0;
+    Hooks().show_title_screen = [&titles] { ++titles; };
+    Player().controller = 0;  // a computer drives the player's car
+    int frames = 0;
+    while (Player().RaceIsOver() == 0 && frames < 20000) {
+        ASSERT_TRUE(RunFrames(1, kStepMs));
+        ++frames;
+    }
+    ASSERT_NE(Player().RaceIsOver(), 0) << "the player never finished";
+    track.Replay();
+    ASSERT_TRUE(RunFrames(50, kStepMs));
+    track.Replay();
+    EXPECT_EQ(track.mode, kModeDriving) << "a finished race goes back to driving";
+    frames = 0;
+    while (RunFrames(1, kStepMs) && frames < 40000) ++frames;
+    EXPECT_EQ(titles, 1) << "the race came to rest and ended";
+    core::Career().QuickRace = 0;
+}
+
 }  // namespace
 }  // namespace race
