@@ -209,37 +209,6 @@ BENCHMARK(DirectFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.
 constexpr int kStepMs = 20;
 constexpr int kCars = 20;
 
-// Raindrops as the weather draws them: upright drops at half alpha, each
-// at its own size up to full, spread over the screen afresh every frame.
-class Rain {
-  public:
-    explicit Rain(int drops) : drops_(drops) {
-        platform::Pixmap drop(3, 18);
-        for (int y = 0; y < 18; ++y)
-            for (int x = 0; x < 3; ++x)
-                drop.WritePixel(x, y, platform::MakeArgb(200, 210, 255, x == 1 ? 220 : 90));
-        picture_ = platform::LoadImage(drop);
-    }
-    void SetDrops(int drops) { drops_ = drops; }
-    void Draw() {
-        std::uniform_real_distribution<float> across(0, 800), down(0, 600), size(0.0f, 1.0f);
-        platform::SetColor(255, 255, 255);
-        platform::SetAlpha(0.5f);
-        for (int i = 0; i < drops_; ++i) {
-            const float scale = size(random_);
-            platform::SetScale(scale, scale);
-            platform::DrawImage(picture_, across(random_), down(random_));
-        }
-        platform::SetScale(1, 1);
-        platform::SetAlpha(1);
-    }
-
-  private:
-    int drops_;
-    platform::ImageRef picture_;
-    std::mt19937 random_{7};
-};
-
 class RaceSession {
   public:
     std::string error;
@@ -275,8 +244,6 @@ class RaceSession {
         race::Race().CurrentTrack = race::TTrack::Create();
         circuit_ = CircuitWithMostObjects();
         if (circuit_ == 0) return Fail("no circuit");
-        rain_ = std::make_unique<Rain>(app.raindrops);
-        race::SetWeatherDrawHook([this] { rain_->Draw(); });
         race::TrackLoop().display_sync = false;
         return true;
     }
@@ -285,7 +252,7 @@ class RaceSession {
     // smoke, on a wet road so they throw spray; the first car's driver is
     // the player the view follows.
     void Start(int view, int raindrops) {
-        rain_->SetDrops(raindrops);
+        core::App().raindrops = raindrops;
         platform::SeedRnd(1);
         platform::UseManualClock(0);
         core::App().GameTime = 0;
@@ -305,9 +272,14 @@ class RaceSession {
         track.racestarttime = 0;
         track.UpdateTrackScale();
         track.tilesize = track.mastertilesize * track.scale;
+        // The weather's own rain at full strength: its drops are what a wet
+        // race draws over the circuit.
         race::TWeather& weather = *race::Race().Weather;
+        weather.starfield = race::TStarfield::Create();
+        weather.doingweather = 1;
         weather.wetness = 0.5f;
         weather.cloud = 120;
+        weather.alphaRain = raindrops > 0 ? 0.5f : 0.0f;
         SpreadRoundTheLap(track);
         core::Career().PlayerId = race::TCar::list->front()->mydriver->id;
         for (int i = 0; i < 100; ++i) Step();
@@ -321,6 +293,7 @@ class RaceSession {
         for (const auto& car : *race::TCar::list) car->damage = 60;
         race::TCar::ResetMiniInfoAlphaAll(2.0f);
         race::Race().CurrentTrack->UpdateCameraScroll();
+        if (core::App().raindrops > 0) race::Race().Weather->Update();
     }
 
     std::size_t Particles() const {
@@ -371,7 +344,6 @@ class RaceSession {
     }
 
     std::unique_ptr<support::TSQLiter> db_;
-    std::unique_ptr<Rain> rain_;
     int circuit_ = 0;
 };
 

@@ -14,6 +14,7 @@
 #include "platform/input.hpp"
 #include "race/controls.hpp"
 #include "race/particle.hpp"
+#include "race/pit_radio.hpp"
 #include "race/race_state.hpp"
 #include "race/session_hooks.hpp"
 #include "race/track.hpp"
@@ -149,6 +150,7 @@ void WireStartup() {
     core::StartupHooks& hooks = core::Startup();
     hooks.set_up_particle_image = [] { race::TParticle::SetUpParticleImage(); };
     hooks.create_current_track = [] { race::Race().CurrentTrack = race::TTrack::Create(); };
+    hooks.create_radio_queue = [] { race::CreateRadioQueue(); };
     hooks.wire_interface = [] { WireInterface(); };
     core::SetTitleScreenSetUp([] { SetUpScreen_Start(); });
     race::Hooks().show_title_screen = [] { SetUpScreen_Start(); };

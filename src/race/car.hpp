@@ -1,6 +1,7 @@
 #pragma once
 // One car of the current session and the session's list of cars, kept in
 // running order.
+#include <deque>
 #include <list>
 #include <memory>
 #include <optional>
@@ -79,7 +80,9 @@ class TCar {
     float direction = 0;
     float olddirection = 0;
     int terrain = kTerrainBlank;
-    std::vector<TReplayFrame> l_ReplayFrames;
+    // A deque: the recording grows every step for the whole session and
+    // growing it never moves the frames already taken.
+    std::deque<TReplayFrame> l_ReplayFrames;
     int link_CurrentFrame = -1;  // index into l_ReplayFrames, -1 none
     int gwheels = 0;
     double gx = 100, gy = 100;
@@ -99,6 +102,7 @@ class TCar {
     double accel = 0;
     double startaccel = 0;
     int lapstarttime = 0;
+    int lapstartframe = 0;  // the first frame of the lap the lap clock times
     int lastlaptime = 0;
     int bestlaptime = 0;
     double infoalpha = 0;
@@ -122,6 +126,29 @@ class TCar {
     void CheckCollisions();
     int CheckRoadClear() const;
     static int GetTerrain(int level, float x, float y);
+
+    // Replays and the ghost lap.
+    static void UpdateReplayDataAll();
+    void UpdateReplayData();
+    static void ResetReplayFramesAll();
+    static void LastReplayFrameAll();
+    static void ReplayFrameAll();
+    void ReplayFrame();
+    static void ReplayStepAll(float speed);
+    static void ReplayFirstFrameAll();
+    static void ReplayLastFrameAll();
+    static void ReplayNextLapAll();
+    static void ReplayPreviousLapAll();
+    static Ref SelectReplayCar();
+    static void ReplayCarAhead();
+    static void ReplayCarBehind();
+    static void GhostStep();
+    void ResetGhostLap();
+    void GhostFrame();
+    // The exact race state of every car, taken when a replay begins and
+    // given back when it ends: frames hold whole numbers only.
+    static void HoldRaceStateAll();
+    static void RestoreRaceStateAll();
 
     void CheckWayLines();
     int RaceIsOver() const;
@@ -176,6 +203,8 @@ class TCar {
     void PlaySurfaceSound();
     void StandInBay(const TWayPoint* pitEntry, int tileRotation);
     void CompleteLap();
+    void StartLapClock();
+    void CaptureGhostLap();
     // Race display.
     void DrawTag(float vx, float vy, float px, float py, float s);
     void RefreshTagText();

@@ -1,9 +1,12 @@
 // Timing lines, laps, lap times and when a car's session is over.
+#include <algorithm>
+
 #include "core/format.hpp"
 #include "core/screen_message.hpp"
 #include "race/car.hpp"
 #include "race/car_context.hpp"
 #include "race/geometry.hpp"
+#include "race/pit_radio.hpp"
 #include "support/log.hpp"
 
 namespace race {
@@ -53,7 +56,7 @@ void TCar::CheckWayLines() {
         if (line.id == lastwayline + 1) {
             lastwayline = line.id;
             if (line.id == 1) {
-                lapstarttime = GameTime();
+                StartLapClock();
                 lapscomplete = 0;
                 lapstartdamage = damage;
             } else if (line.id == lineCount && track.racestatus == kRaceRunning && controller == 1) {
@@ -62,12 +65,13 @@ void TCar::CheckWayLines() {
                 support::LogMessage("fuelconsumption=" + std::to_string(fuelconsumption));
                 support::LogMessage("fuel=" + std::to_string(fuel));
                 if (fuelconsumption > 0 && fuel < 2 * fuelconsumption && core::Options().radio != 0) {
+                    RadioFuelLow();
                     infoalpha = kInfoShown;
                 }
             }
         } else if (line.id == 1) {
             if (lastwayline == lineCount) CompleteLap();
-            lapstarttime = GameTime();
+            StartLapClock();
         }
     }
 }
@@ -90,17 +94,31 @@ void TCar::CompleteLap() {
                 track.lapholder = mydriver->id;
             }
             l_GhostLap.clear();
-            if (track.racestatus == kRacePractice) {
-                for (const TReplayFrame& frame : l_ReplayFrames) {
-                    if (frame.lap == lapscomplete) l_GhostLap.push_back(TReplayFrame::Copy(frame));
-                }
-            }
+            if (track.racestatus == kRacePractice) CaptureGhostLap();
             if (track.racestatus == kRaceQualifying) mydriver->qualifyingtime = bestlaptime;
         }
+        ResetGhostLap();
+        if (mydriver->id == core::Career().PlayerId) RadioTime(lastlaptime);
         if (track.racestatus == kRaceRunning) ShowGapMessages(*this, track);
     }
     if (lapscomplete == track.totallaps && mydriver->lastracetime == 0) {
         mydriver->lastracetime = GameTime() - track.racestarttime;
+    }
+}
+
+void TCar::StartLapClock() {
+    lapstarttime = GameTime();
+    // This step's frame is recorded after the cars moved: it is the lap's first.
+    lapstartframe = static_cast<int>(l_ReplayFrames.size());
+}
+
+// The frames since the lap clock last started: a lap clock restarted by an
+// incomplete lap leaves that broken lap out, though its frames carry the
+// same lap number.
+void TCar::CaptureGhostLap() {
+    const std::size_t first = static_cast<std::size_t>(std::max(0, lapstartframe));
+    for (std::size_t i = first; i < l_ReplayFrames.size(); ++i) {
+        l_GhostLap.push_back(TReplayFrame::Copy(l_ReplayFrames[i]));
     }
 }
 

@@ -28,6 +28,7 @@ struct RaceState {
     int ShowCarInfo = 1;
     int ShowObjects = 1;
     int ReplayDriverId = 0;
+    int LastReplayStep = 0;  // system clock at the last replay move
 };
 
 RaceState& Race();

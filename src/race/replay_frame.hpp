@@ -16,6 +16,7 @@ struct TReplayFrame {
     int damage = 0;
     int tyrewear = 0;
 
+    static TReplayFrame New() { return TReplayFrame{}; }
     static TReplayFrame Copy(const TReplayFrame& frame) { return frame; }
 };
 

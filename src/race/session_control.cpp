@@ -115,11 +115,38 @@ void CheckReplayKeys(TTrack& track) {
 void SetPausePanel(const TTrack& track) {
     core::GadgetHandles& g = core::Gadgets();
     if (g.pan_racepaused_btn_replay) {
-        const bool replayable = track.racestatus != kRaceOnGrid && Hooks().replays_available;
+        const bool replayable = track.racestatus != kRaceOnGrid;
         g.pan_racepaused_btn_replay->gAlpha = replayable ? 1.0f : 0.5f;
     }
     if (g.pan_racepaused_btn_quit) {
         g.pan_racepaused_btn_quit->SetText(track.racestatus == kRaceQualifying ? "Skip Time" : "Quit");
+    }
+}
+
+void EnterReplay(TTrack& track) {
+    SessionControlState& control = SessionControl();
+    Race().ReplayDriverId = core::Career().PlayerId;
+    control.ReplayFromPause = track.mode == kModePaused;
+    track.mode = kModeReplay;
+    control.ReplayStart = core::App().GameTime;
+    TCar::HoldRaceStateAll();
+    TCar::ResetReplayFramesAll();
+    TCar::ReplayFrameAll();
+}
+
+void LeaveReplay(TTrack& track) {
+    SessionControlState& control = SessionControl();
+    track.mode = kModeDriving;
+    TCar::LastReplayFrameAll();
+    TCar::ReplayFrameAll();
+    // Watching never changes the race: the cars go back exactly as they
+    // were, fractions, running order and targets included.
+    TCar::RestoreRaceStateAll();
+    const TCar::Ref player = TCar::SelectByDriverId(core::Career().PlayerId);
+    // An unfinished race goes back into the pause, whose end takes out the
+    // whole time since the pause began.
+    if (player && player->RaceIsOver() != 0) {
+        TakeOutTimeSince(control.ReplayFromPause ? control.PauseStart : control.ReplayStart);
     }
 }
 
@@ -177,25 +204,11 @@ int TTrack::Pause() {
 }
 
 int TTrack::Replay() {
-    SessionControlState& control = SessionControl();
-    SessionHooks& hooks = Hooks();
     if (mode == kModeReplay) {
-        mode = kModeDriving;
-        CallHook(hooks.last_replay_frame_all);
-        const TCar::Ref player = TCar::SelectByDriverId(core::Career().PlayerId);
-        // An unfinished race goes back into the pause, whose end takes out
-        // the whole time since the pause began.
-        if (player && player->RaceIsOver() != 0) {
-            TakeOutTimeSince(control.ReplayFromPause ? control.PauseStart : control.ReplayStart);
-        }
+        LeaveReplay(*this);
     } else {
-        Race().ReplayDriverId = core::Career().PlayerId;
-        control.ReplayFromPause = mode == kModePaused;
-        mode = kModeReplay;
-        control.ReplayStart = core::App().GameTime;
-        CallHook(hooks.reset_replay_frames_all);
+        EnterReplay(*this);
     }
-    CallHook(hooks.replay_frame_all);
     platform::FlushKeys();
     return 0;
 }
@@ -260,7 +273,7 @@ int TTrack::Update() {
             break;
         case kModeDriving:
             UpdateStartLights();
-            CallHook(Hooks().weather_update);
+            if (TWeather* weather = Race().Weather.get()) weather->Update();
             break;
         default:
             break;

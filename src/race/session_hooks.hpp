@@ -1,7 +1,7 @@
 #pragma once
 // What a session calls in the rooms above the race engine and in the parts
-// of the game still to come (replays, weather, pit radio, the editor, the
-// career's screens and relationships). Each is filled at start-up by the
+// of the game still to come (the editor, the career's screens and
+// relationships). Each is filled at start-up by the
 // room that provides it; an unset hook is skipped, so a session runs
 // without them.
 #include <functional>
@@ -23,30 +23,8 @@ struct SessionHooks {
     // kind 1 boss, 2 pit crew, 3 fans, 4 friends; save 1 stores at once.
     std::function<void(int kind, float amount, int save)> change_relationship;
 
-    // Weather and pit radio.
-    std::function<void()> weather_update;
-    std::function<void()> weather_stop;
-    std::function<void()> radio_update;
-    std::function<void()> radio_clear;
-
     // The circuit editor's work of one editing step.
     std::function<void()> editor_step;
-
-    // Replays and the ghost lap. While no replay is recorded the replay
-    // buttons stay dimmed.
-    bool replays_available = false;
-    std::function<void()> update_replay_data_all;
-    std::function<void()> ghost_step;
-    std::function<void(float rate)> replay_step_all;
-    std::function<void()> replay_first_frame_all;
-    std::function<void()> replay_last_frame_all;
-    std::function<void()> replay_car_ahead;
-    std::function<void()> replay_car_behind;
-    std::function<void()> replay_next_lap_all;
-    std::function<void()> replay_previous_lap_all;
-    std::function<void()> last_replay_frame_all;
-    std::function<void()> reset_replay_frames_all;
-    std::function<void()> replay_frame_all;
 };
 
 SessionHooks& Hooks();

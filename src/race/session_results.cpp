@@ -13,6 +13,8 @@
 #include "core/gadget_handles.hpp"
 #include "platform/random.hpp"
 #include "race/car.hpp"
+#include "race/pit_radio.hpp"
+#include "race/race_state.hpp"
 #include "race/session_hooks.hpp"
 #include "race/track.hpp"
 #include "support/log.hpp"
@@ -182,7 +184,7 @@ void QualifyingResults(const TTrack& track) {
 
 void EndSession(TTrack& track) {
     track.mode = kModeNoSession;
-    CallHook(Hooks().radio_clear);
+    CreateRadioQueue();
 }
 
 void SelectNewsRow(int row) {
@@ -226,7 +228,7 @@ int TTrack::Quit() {
     // The editor works on the world database, which the game only reads.
     const bool editor = mode == kModeEditing || mode == kModeEditorMenu || editing != 0;
     if (!editor && id < kTestTrack) UpdateDb();
-    CallHook(Hooks().weather_stop);
+    if (TWeather* weather = Race().Weather.get()) weather->StopWeather();
     if (id == kTestTrack) {
         TCar::ClearAll();
         CallHook(Hooks().show_home_screen);

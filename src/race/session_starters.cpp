@@ -51,16 +51,6 @@ std::string CircuitFileName(const std::string& name, int id) {
     return core::Career().QuickRace != 0 ? "Tracks/" + file : file;
 }
 
-// Nothing is recorded for a replay until replays exist: their buttons stay
-// dimmed, and only a lit button (alpha 1) starts one.
-void DimReplayButtons() {
-    if (Hooks().replays_available) return;
-    const core::GadgetHandles& g = core::Gadgets();
-    for (toolkit::zim_TButton* button : {g.pan_racepaused_btn_replay, g.pan_raceinfo_btn_replay}) {
-        if (button) button->gAlpha = 0.5f;
-    }
-}
-
 // Loads the circuit and runs the session on it. A circuit that cannot be
 // read starts nothing: the cars go and the player is told, on the screen
 // that was showing.
@@ -71,7 +61,6 @@ bool RunSession(TTrack& track, const std::string& name, int id) {
         core::ShowMessageBox("CMESSAGE_TRACKUNREADABLE", 0, CircuitFileName(name, id));
         return false;
     }
-    DimReplayButtons();
     RunTrackLoop();
     return true;
 }

@@ -28,7 +28,7 @@ std::unique_ptr<TTrack> TTrack::Create() {
     auto track = std::make_unique<TTrack>();
     track->tileset = TTileSet::Create();
     track->totallaps = 10;
-    Race().Weather = std::make_unique<TWeather>();
+    Race().Weather = TWeather::Create();
     return track;
 }
 

@@ -79,6 +79,8 @@ class TTrack : public TrackLayout {
     // prepares the session on it. False, with the circuit left as it was and
     // nothing prepared, when the file cannot be opened or is damaged.
     bool LoadTrack(const std::string& name, int id);
+    // The session's weather from the circuit's climate.
+    void SetUpSessionWeather() const;
 
     // Writes the circuit to the user's track folder as name + ".trk"; false
     // when the name would leave that folder or the file cannot be written.

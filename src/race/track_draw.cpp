@@ -25,15 +25,10 @@ namespace {
 constexpr int kKeyLeft = 37, kKeyUp = 38, kKeyRight = 39, kKeyDown = 40;
 constexpr float kEditorScrollStep = 10;
 
-std::function<void()>& WeatherDrawHook() {
-    static std::function<void()> hook;
-    return hook;
-}
-
 // The car the view follows: the player's, or in replay the replayed driver's.
 TCar::Ref FollowedCar(const TTrack& track) {
     if (track.mode == kModeReplay) {
-        if (TCar::Ref car = TCar::SelectByDriverId(Race().ReplayDriverId)) return car;
+        if (TCar::Ref car = TCar::SelectReplayCar()) return car;
     }
     return TCar::SelectHumanCar();
 }
@@ -89,10 +84,6 @@ void DrawCentred(const platform::ImageRef& image, float cx, float cy, float rota
                                frame);
 }
 
-void SetWeatherDrawHook(std::function<void()> hook) {
-    WeatherDrawHook() = std::move(hook);
-}
-
 void TTrack::UpdateCameraScroll() {
     TrackView& view = Race().view;
     const core::AppState& app = core::App();
@@ -124,7 +115,7 @@ void TTrack::Draw(float tween) {
     DrawObjects(view.x, view.y);
     DrawPitBoards(view.x, view.y);
     platform::SetRotation(0);
-    if (mode != kModeReplay && WeatherDrawHook()) WeatherDrawHook()();
+    if (mode != kModeReplay && Race().Weather) Race().Weather->Draw();
     if (mode == kModeEditing) DrawEditorOverlays(view.x, view.y);
     platform::SetScale(scale, scale);
     platform::SetRotation(0);

@@ -4,13 +4,6 @@
 
 namespace race {
 
-// The weather over the circuit (rain), drawn unless in replay.
-void SetWeatherDrawHook(std::function<void()> hook);
-
-}  // namespace race
-
-namespace race {
-
 // The editor's palette and placement preview, drawn last in editing.
 void SetEditorPaletteHook(std::function<void()> hook);
 

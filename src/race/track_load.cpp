@@ -55,11 +55,26 @@ bool TTrack::LoadTrack(const std::string& name, int id) {
     rnd_racestart = platform::Rand(1, 2000);
     // The session's cars race on the current track; a circuit read into any
     // other track object has none.
-    if (Race().CurrentTrack.get() == this) PrepareCarsForSession();
+    if (Race().CurrentTrack.get() == this) {
+        SetUpSessionWeather();
+        PrepareCarsForSession();
+    }
     UpdateMapOffsets();
     UpdateTrackScale();
     support::LogMessage("racestarttime: " + std::to_string(racestarttime));
     return true;
+}
+
+// Before the cars get their tyres, so that a wet start fits wet tyres. The
+// editor's circuits stay dry: rain would fall frozen over the editing view.
+void TTrack::SetUpSessionWeather() const {
+    TWeather* weather = Race().Weather.get();
+    if (!weather) return;
+    if (editing != 0) {
+        weather->StopWeather();
+        return;
+    }
+    weather->SetUpWeather(support::SelectInt("climate", "track", this->id));
 }
 
 bool TTrack::SaveTrack(const std::string& name) const {

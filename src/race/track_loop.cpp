@@ -12,6 +12,7 @@
 #include "platform/input.hpp"
 #include "race/car.hpp"
 #include "race/controls.hpp"
+#include "race/pit_radio.hpp"
 #include "race/race_state.hpp"
 #include "race/session_hooks.hpp"
 #include "race/track.hpp"
@@ -27,22 +28,21 @@ constexpr int kKeyPageUp = 33;
 constexpr int kKeyPageDown = 34;
 
 void ReplayControls() {
-    SessionHooks& hooks = Hooks();
     if (ControlDown(kControlLeft)) {
-        CallHook(hooks.replay_step_all, -0.1f);
+        TCar::ReplayStepAll(-0.1f);
     } else if (ControlDown(kControlRight)) {
-        CallHook(hooks.replay_step_all, 0.1f);
+        TCar::ReplayStepAll(0.1f);
     } else if (ControlDown(kControlInfo)) {
-        CallHook(hooks.replay_step_all, 2.0f);
+        TCar::ReplayStepAll(2.0f);
     } else {
-        CallHook(hooks.replay_step_all, 1.0f);
+        TCar::ReplayStepAll(1.0f);
     }
-    if (platform::KeyDown(kKeyHome)) CallHook(hooks.replay_first_frame_all);
-    if (platform::KeyDown(kKeyEnd)) CallHook(hooks.replay_last_frame_all);
-    if (ControlHit(kControlAccelerate)) CallHook(hooks.replay_car_ahead);
-    if (ControlHit(kControlBrake)) CallHook(hooks.replay_car_behind);
-    if (platform::KeyHit(kKeyPageUp)) CallHook(hooks.replay_next_lap_all);
-    if (platform::KeyHit(kKeyPageDown)) CallHook(hooks.replay_previous_lap_all);
+    if (platform::KeyDown(kKeyHome)) TCar::ReplayFirstFrameAll();
+    if (platform::KeyDown(kKeyEnd)) TCar::ReplayLastFrameAll();
+    if (ControlHit(kControlAccelerate)) TCar::ReplayCarAhead();
+    if (ControlHit(kControlBrake)) TCar::ReplayCarBehind();
+    if (platform::KeyHit(kKeyPageUp)) TCar::ReplayNextLapAll();
+    if (platform::KeyHit(kKeyPageDown)) TCar::ReplayPreviousLapAll();
 }
 
 void ModeWork(TTrack& track) {
@@ -55,8 +55,8 @@ void ModeWork(TTrack& track) {
             break;
         case kModeDriving:
             TCar::UpdateAll();
-            CallHook(Hooks().update_replay_data_all);
-            CallHook(Hooks().ghost_step);
+            TCar::UpdateReplayDataAll();
+            TCar::GhostStep();
             track.Update();
             break;
         case kModeReplay:
@@ -80,7 +80,7 @@ bool RunStep(TTrack& track) {
     if (!Race().CurrentTrack || Race().CurrentTrack->mode == kModeNoSession) return false;
     track.CheckInput();
     track.UpdateCameraScroll();
-    CallHook(Hooks().radio_update);
+    UpdateRadio();
     return true;
 }
 

@@ -5,6 +5,8 @@
 # question and the title screen again. The quick-race file keeps the options
 # beside the world's tables, and the next start shows them. Screenshots of
 # the grid, the drive and the pause stay in $E2E_SHOTS when it is set.
+# From the pause the player watches the replay, winds it back, jumps to its
+# end and a lap back, and returns; then the debug key makes it rain.
 set -euo pipefail
 game="$1"
 source "$(dirname "$0")/e2e_lib.sh"
@@ -156,6 +158,9 @@ click_until 732 107 more_lines "$PANEL_REFRESHED" "$before" && bound=1
 xdotool keyup z
 [ "$bound" -eq 1 ] || fail "Steer Left was not bound"
 xdotool mousemove --window "$WINDOW" 400 450
+# The game draws its own pointer at the next frame: the shot below is the
+# reference for the restart, so it must not catch the pointer on the button.
+sleep 0.5
 wait_for_screen 15 options_set "$HARD"'
 assert differs(image, shot("options_before"), (684, 97, 782, 118)) > 20' || fail "the options do not show Hard and Z"
 click_until 757 575 stored "3|90" || fail "Proceed did not store the options"
@@ -185,6 +190,53 @@ xdotool mousemove --window "$WINDOW" 700 500
 wait_for_screen 15 paused 'assert all(close(image.getpixel((340, y)), (71, 87, 110)) for y in (247, 327, 367))' ||
   fail "no pause panel"
 
+# The replay from the pause panel: the followed driver's name, place and lap
+# over the circuit and the replay keys listed on the left.
+PAUSED='assert all(close(image.getpixel((340, y)), (71, 87, 110)) for y in (247, 327, 367))'
+before=$(lines '^ResetReplayFramesAll')
+click_until 400 287 more_lines '^ResetReplayFramesAll' "$before" || fail "the replay button started no replay"
+xdotool mousemove --window "$WINDOW" 790 590
+REPLAY_INFO='assert count(image, (280, 15, 520, 75), lambda p: min(p) > 200) > 100
+assert count(image, (10, 15, 210, 170), lambda p: min(p) > 200) > 300
+assert not all(close(image.getpixel((340, y)), (71, 87, 110)) for y in (247, 327, 367))'
+wait_for_screen 10 replay "$REPLAY_INFO" || fail "no replay information"
+# Rewind is Steer Left, bound to Z above; then the last frame and a lap back.
+xdotool keydown z
+sleep 1
+xdotool keyup z
+xdotool key End
+xdotool key Next
+sleep 0.5
+check replay_keys "$REPLAY_INFO" || fail "the replay ended under its keys"
+before=$(lines '^LastReplayFrameAll')
+xdotool key Escape
+wait_for_more '^LastReplayFrameAll' "$before" 10 || fail "Escape did not end the replay"
+xdotool mousemove --window "$WINDOW" 700 500
+wait_for_screen 15 paused_again "$PAUSED" || fail "leaving the replay did not return to the pause"
+
+# Continue, then the debug key (debug is on in the settings) brings rain:
+# the forecast turns to its rain picture and drops fall over the circuit.
+FORECAST='(735, 535, 775, 567)'
+DROPS='lambda p: p[2] > 150 and p[2] >= p[0] + 8 and p[2] >= p[1] and min(p) > 120'
+click_until 400 247 screen_shows driving_again "assert not all(close(image.getpixel((340, y)), (71, 87, 110)) for y in (247, 327, 367))" ||
+  fail "Continue did not resume the race"
+sleep 1
+check dry 'pass'
+xdotool keydown Control_L
+xdotool key r
+xdotool keyup Control_L
+wait_for_screen 40 rain "assert differs(image, shot('dry'), $FORECAST) > 100
+assert count(image, (0, 0, 800, 520), $DROPS) > count(shot('dry'), (0, 0, 800, 520), $DROPS) + 150" ||
+  fail "Left Ctrl + R brought no rain"
+before=$(lines '^Pause.\?$')
+xdotool key Escape
+wait_for_more '^Pause.\?$' "$before" 10 || fail "Escape did not pause"
+xdotool mousemove --window "$WINDOW" 700 500
+wait_for_screen 15 paused_wet "$PAUSED" || fail "no pause panel"
+for line in 'Created Weather Object' ResetReplayFramesAll LastReplayFrameAll; do
+  grep -a -q "^$line" "$OUTPUT" || fail "the log lacks $line"
+done
+
 # Quit, then Enter answers the question with its first button.
 MESSAGE_BOX='assert not all(close(image.getpixel((340, y)), (71, 87, 110)) for y in (247, 327, 367))'
 click_until 400 367 screen_shows question "$MESSAGE_BOX" || fail "Quit asked nothing"
@@ -201,7 +253,7 @@ tables=$(query "SELECT group_concat(name, ' ') FROM (SELECT name FROM sqlite_mas
 leave() {
   # No warning or error for a resource the program ships; the ones still
   # being made are listed here until they land.
-  local pending='Media/Sounds/Voice/|Media/Casino/|Media/Backgrounds/bg_(casino|felt|feltblue|machine)'
+  local pending='Media/Casino/|Media/Backgrounds/bg_(casino|felt|feltblue|machine)'
   if grep -a -E '^(WARNING!|ERROR!)' "$OUTPUT" | grep -vE "$pending"; then
     fail "resources missing"
   fi

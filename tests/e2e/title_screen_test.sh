@@ -21,7 +21,7 @@ wait_for_picture title 90 || fail "the title screen is not drawn"
 
 # No warning or error for a resource the program ships today; the ones still
 # being made are listed here until they land.
-pending='Media/Sounds/Voice/|Media/Casino/|Media/Backgrounds/bg_(casino|felt|feltblue|machine)'
+pending='Media/Casino/|Media/Backgrounds/bg_(casino|felt|feltblue|machine)'
 if grep -E '^(WARNING!|ERROR!)' "$OUTPUT" | grep -vE "$pending"; then
   fail "resources missing"
 fi

@@ -129,16 +129,38 @@ TEST_F(LapTiming, QualifyingKeepsTheBestTimeAndEndsForAllAtOnce) {
     EXPECT_EQ(car.RaceIsOver() + Car(1).RaceIsOver(), 2);
 }
 
-TEST_F(LapTiming, APracticeBestLapBecomesTheGhost) {
+// A step as the track loop runs it: the car crosses a line, then the
+// step's replay frame is taken.
+TEST_F(LapTiming, TheGhostHoldsTheBestTimedLapAndRestartsEveryLap) {
     SessionTrack().racestatus = kRacePractice;
     TCar& car = Car(0);
-    for (int lap : {0, 1, 1, 2}) car.l_ReplayFrames.push_back(TReplayFrame{.lap = lap});
-    Cross(car, 1, 1000);
-    Lap(car, 1000, 20000);
-    EXPECT_EQ(car.l_GhostLap.size(), 2u) << "the frames of lap 1";
-    car.l_ReplayFrames.push_back(TReplayFrame{.lap = 2});
-    Lap(car, 21000, 25000);
-    EXPECT_EQ(car.l_GhostLap.size(), 2u) << "a slower lap keeps the ghost";
+    car.controller = 1;
+    const auto step = [&](int id, int t) {
+        Cross(car, id, t);
+        car.UpdateReplayData();
+    };
+    step(1, 1000);
+    step(2, 5000);
+    step(1, 9000);  // back over the start line: the lap clock starts again
+    for (const auto& [id, t] : {std::pair{3, 12000}, {4, 15000}, {1, 19000}}) step(id, t);
+    EXPECT_EQ(car.lastlaptime, 10000);
+    ASSERT_EQ(car.l_GhostLap.size(), 3u) << "from the crossing that started the clock, not the broken lap";
+    EXPECT_EQ(car.l_GhostLap[1].x, car.l_ReplayFrames[3].x) << "line 3 follows, not line 2";
+    EXPECT_EQ(car.link_CurrentGhostFrame, 0);
+
+    car.link_CurrentGhostFrame = 2;
+    for (const auto& [id, t] : {std::pair{2, 25000}, {3, 31000}, {4, 37000}, {1, 43000}}) step(id, t);
+    EXPECT_EQ(car.l_GhostLap.size(), 3u) << "a slower lap keeps the ghost";
+    EXPECT_EQ(car.link_CurrentGhostFrame, 0) << "and restarts it";
+
+    for (const auto& [id, t] : {std::pair{2, 45000}, {3, 47000}, {4, 49000}, {1, 51000}}) step(id, t);
+    ASSERT_EQ(car.l_GhostLap.size(), 4u) << "a faster lap replaces it";
+    EXPECT_EQ(car.l_GhostLap.front().lap, 3);
+    EXPECT_EQ(car.l_GhostLap.back().lap, 3);
+
+    for (int i = 0; i < 6; ++i) TCar::GhostStep();
+    EXPECT_EQ(car.link_CurrentGhostFrame, 3) << "the ghost stops on its last frame";
+    EXPECT_EQ(car.gx, car.l_GhostLap.back().x);
 }
 
 TEST_F(LapTiming, TheGapIsShownOnlyForACarThatExists) {

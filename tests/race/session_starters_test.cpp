@@ -225,7 +225,6 @@ TEST_F(CareerSessionStart, PracticeIsThePlayerAloneForFiveLaps) {
     EXPECT_EQ(circuit_, 4);
     EXPECT_EQ(cars_, 1);
     EXPECT_EQ(dailyActionsDisabled_, 1);
-    EXPECT_FLOAT_EQ(core::Gadgets().pan_raceinfo_btn_replay->gAlpha, 0.5f) << "no replay to show";
 }
 
 // The practice table lists the driver's laps: those of last week's race,

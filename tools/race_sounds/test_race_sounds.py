@@ -31,6 +31,14 @@ except ImportError:  # the content checks below run without it
     numpy = None
 
 
+# Sounds of the same folder that other generators make (weather_content/).
+OTHER_GENERATORS = {'Rain.ogg'}
+
+
+def race_sound_files():
+    return sorted(f for f in os.listdir(SOUNDS) if f.endswith('.ogg') and f not in OTHER_GENERATORS)
+
+
 def loader_sounds():
     """{name: loops} of every "Media/Sounds/<name>.ogg" the start-up loads (the voice folder aside)."""
     with open(RESOURCES, encoding='utf-8') as source:
@@ -64,7 +72,7 @@ class ShippedSounds(unittest.TestCase):
     def test_the_loader_names_the_ten_race_sounds_and_each_is_shipped(self):
         self.assertEqual(set(self.wanted), {'Gear2', 'MyTopSpeed2', 'Engine', 'Warning1', 'Rev1', 'Gravel', 'Edge',
                                             'Crash_Car', 'Crash_Wall', 'Pits'})
-        shipped = {f[:-4] for f in os.listdir(SOUNDS) if f.endswith('.ogg')}
+        shipped = {f[:-4] for f in race_sound_files()}
         self.assertEqual(shipped, set(self.wanted))
 
     def test_mono_at_44100_without_clipping(self):
@@ -146,7 +154,7 @@ class Generator(unittest.TestCase):
         import make_race_sounds
         with tempfile.TemporaryDirectory() as out:
             make_race_sounds.main(['make_race_sounds.py', out])
-            self.assertEqual(sorted(os.listdir(out)), sorted(f for f in os.listdir(SOUNDS) if f.endswith('.ogg')))
+            self.assertEqual(sorted(os.listdir(out)), race_sound_files())
             for name in sorted(os.listdir(out)):
                 with self.subTest(name):
                     self.assertTrue(filecmp.cmp(os.path.join(out, name), os.path.join(SOUNDS, name), shallow=False),
