@@ -29,9 +29,6 @@ struct SessionHooks {
     std::function<void()> radio_update;
     std::function<void()> radio_clear;
 
-    // The circuit editor's work of one editing step.
-    std::function<void()> editor_step;
-
     // Replays and the ghost lap. While no replay is recorded the replay
     // buttons stay dimmed.
     bool replays_available = false;

@@ -8,10 +8,3 @@ namespace race {
 void SetWeatherDrawHook(std::function<void()> hook);
 
 }  // namespace race
-
-namespace race {
-
-// The editor's palette and placement preview, drawn last in editing.
-void SetEditorPaletteHook(std::function<void()> hook);
-
-}  // namespace race
