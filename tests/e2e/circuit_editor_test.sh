@@ -30,15 +30,7 @@ close = lambda x, y, colour: all(abs(a - b) <= 14 for a, b in zip(image.getpixel
 exec(sys.argv[2])
 PY
 }
-wait_until_looks() {
-  local seconds="$1" name="$2" code="$3" i
-  for i in $(seq 1 $((seconds * 4))); do
-    looks "$name" "$code" && return 0
-    kill -0 "$GAME_PID" 2>/dev/null || return 1
-    sleep 0.25
-  done
-  return 1
-}
+wait_until_looks() { retry_while_running "$1" looks "$2" "$3"; }
 # Held across a frame, so the editor's step sees the button.
 press() {
   xdotool mousemove --window "$WINDOW" "$1" "$2" mousedown "${3:-1}"
