@@ -8,6 +8,7 @@
 #include "common/temp_folder.hpp"
 #include "platform/files.hpp"
 #include "race/editor_fixture.hpp"
+#include "race/race_info.hpp"
 
 namespace race::test {
 namespace {
@@ -60,6 +61,12 @@ TEST_F(EditorSession, EveryTestDriveStartsWithFreshCarsAndEmptyTanksEndNothing) 
         EXPECT_GT(car->tyrewear, 99);
         EXPECT_LT(car->lapscomplete, 1);
     }
+    // A tank run dry on the drive shows no results, whose continue would
+    // end the editor.
+    RaceInfo().RaceInfoRefreshTime = -100000;
+    TCar::SelectHumanCar()->fuel = 0;
+    ASSERT_TRUE(RunFrames(3, kStepMs));
+    EXPECT_EQ(RaceInfo().RaceInfoRefreshTime, -100000) << "the results table was shown";
     PressKey(SDL_SCANCODE_ESCAPE);
     ASSERT_TRUE(RunFrames(1, kStepMs));
     EXPECT_EQ(track.mode, kModeEditing) << "Escape while test-driving goes back to editing";
