@@ -249,7 +249,7 @@ int TTrack::Update() {
                 platform::FlushMouse();
                 CallHook(Hooks().show_editor_screen);
             }
-            if (mode == kModeEditing) EditorStep();
+            EditorStep();
             break;
         case kModeEditorMenu:
             if (PauseOrEscapeHit()) {

@@ -167,6 +167,13 @@ TEST_F(EditorScreenTest, ASaveOverACircuitSpeltOtherwiseAsksFirst) {
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "kept");
     frontend::EditorFillTrackList();
     EXPECT_EQ(Listed(), std::vector<std::string>{"01_Australia"});
+
+    // Yes replaces that file, under its own spelling.
+    declineBoxes_ = false;
+    Save("01_australia");
+    ASSERT_EQ(boxes_.size(), 2u);
+    EXPECT_EQ(Listed(), std::vector<std::string>{"01_Australia"});
+    EXPECT_GT(fs::file_size(folder / "Tracks/01_Australia.trk"), 4u);
 }
 
 TEST_F(EditorScreenTest, OnlyListedCircuitsAreDeletedAfterTheQuestion) {
