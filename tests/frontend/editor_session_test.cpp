@@ -64,6 +64,20 @@ TEST_F(EditorSessionTest, TheWorldDatabaseIsUntouchedByASessionThatBeatARecord) 
         platform::AdvanceManualClock(20);
         race::TTrack& track = *race::Race().CurrentTrack;
         switch (++frame) {
+            case 1: {
+                EXPECT_EQ(track.mode, race::kModeEditorMenu);
+                EXPECT_EQ(track.racestatus, race::kRaceRunning);
+                EXPECT_EQ(track.editing, 1);
+                EXPECT_EQ(track.totallaps, 1000);
+                EXPECT_EQ(g.pan_editorsavetrack_txt_name->GetText(), "NewTrack");
+                EXPECT_EQ(toolkit::zim_GetScreenName(), "screen_editor");
+                ASSERT_TRUE(race::TCar::list);
+                EXPECT_EQ(race::TCar::list->size(), 20u) << "a car for every seated driver";
+                const race::TCar::Ref human = race::TCar::SelectHumanCar();
+                ASSERT_TRUE(human);
+                EXPECT_EQ(human->mydriver->id, 1);
+                break;
+            }
             case 2:
                 g.pan_editorloadtrack_tbl_load->SelectItem(0);
                 toolkit::zim_CreateEvent(toolkit::EVENT_GADGET_SELECT, g.pan_editorloadtrack_btn_loadtrack, 0,
