@@ -44,7 +44,6 @@
 #include "race/race_info.hpp"
 #include "race/race_state.hpp"
 #include "race/track.hpp"
-#include "race/track_draw.hpp"
 #include "race/track_loop.hpp"
 #include "support/database_copy.hpp"
 #include "support/row_helpers.hpp"

@@ -7,6 +7,7 @@
 #include "core/key_names.hpp"
 #include "core/menu_loop.hpp"
 #include "core/run_game.hpp"
+#include "frontend/editor_screen.hpp"
 #include "frontend/options_screen.hpp"
 #include "frontend/quick_race.hpp"
 #include "frontend/title_screen.hpp"
@@ -17,6 +18,7 @@
 #include "race/pit_radio.hpp"
 #include "race/race_state.hpp"
 #include "race/session_hooks.hpp"
+#include "race/session_starters.hpp"
 #include "race/track.hpp"
 
 namespace frontend {
@@ -66,6 +68,23 @@ void WireEditorRows(core::GadgetHandles& g) {
     }
     core::OnSelect(
         g.pan_editorcontinue_btn_continue, [](int&) { EnterEditing(0); }, true);
+}
+
+void WireEditorScreen(core::GadgetHandles& g) {
+    toolkit::zim_TButton* editor = g.pan_start_btn_editor;
+    core::OnSelect(editor, [editor](int&) {
+        // Dimmed while the quick-race panel holds its own database open.
+        if (editor->gAlpha == 1.0f) race::StartTrackEditor();
+    });
+    core::OnSelect(g.pan_editorloadtrack_btn_loadtrack, [](int&) { EditorLoadTrack(); });
+    core::OnSelect(g.pan_editorloadtrack_btn_deletetrack, [](int&) { EditorDeleteTrack(); });
+    core::OnSelect(g.pan_editorsavetrack_btn_savetrack, [](int&) { EditorSaveTrack(); });
+    // Leaving twice from one queue would quit a session that is over.
+    core::OnSelect(
+        g.pan_editorexit_btn_exit, [](int& result) { result = EditorQuit(); }, true);
+    core::OnValue(g.pan_editortrackmap_chk_map, [](int&) { EditorLoadBackground(); });
+    core::OnSelect(g.pan_editortrackmap_txt_name, [](int&) { EditorLoadBackground(); });
+    core::SetTextFieldColourRefresh([] { UpdateTextFieldColours(); });
 }
 
 // The sliders and the difficulty and control buttons refresh the panel.
@@ -154,6 +173,7 @@ void WireStartup() {
     hooks.wire_interface = [] { WireInterface(); };
     core::SetTitleScreenSetUp([] { SetUpScreen_Start(); });
     race::Hooks().show_title_screen = [] { SetUpScreen_Start(); };
+    race::Hooks().show_editor_screen = [] { SetUpScreen_Editor(); };
 }
 
 void WireInterface() {
@@ -161,6 +181,7 @@ void WireInterface() {
     core::SetExitButton(g.btn_ExitGame);
     WireOptionBoxes(g);
     WireEditorRows(g);
+    WireEditorScreen(g);
     WireOptionsPanel(g);
     WireQuickRace(g);
     WireRaceOverlays(g);

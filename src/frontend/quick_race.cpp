@@ -7,8 +7,8 @@
 #include "career/nation.hpp"
 #include "career/options_table.hpp"
 #include "core/app_state.hpp"
-#include "core/event_queue.hpp"
 #include "core/gadget_handles.hpp"
+#include "frontend/circuit_list.hpp"
 #include "frontend/options_screen.hpp"
 #include "platform/files.hpp"
 #include "race/session_starters.hpp"
@@ -17,12 +17,6 @@
 namespace frontend {
 
 namespace {
-
-constexpr std::string_view kTrackExtension = ".trk";
-
-bool EndsWith(const std::string& text, std::string_view end) {
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
 
 void SetTitleButtons(float newGame, float loadGame, float quickRace, float editor) {
     core::GadgetHandles& g = core::Gadgets();
@@ -33,16 +27,6 @@ void SetTitleButtons(float newGame, float loadGame, float quickRace, float edito
     for (const auto& [button, alpha] : buttons) {
         if (button) button->gAlpha = alpha;
     }
-}
-
-void ListCircuits(toolkit::zim_TTable& table) {
-    table.ClearItems();
-    core::DiscardEvents();
-    for (const std::string& entry : platform::ListFolder(core::App().saveloc + "Tracks")) {
-        if (EndsWith(entry, kTrackExtension))
-            table.AddItem({entry.substr(0, entry.size() - kTrackExtension.size())}, 0, {}, {});
-    }
-    table.SelectItem(0);
 }
 
 // A file of another version may lack what this one reads; so is one whose
@@ -87,7 +71,7 @@ int SetUpPanel_QuickRace() {
     if (platform::GetFileKind(career::QuickRacePath()) != platform::FileKind::File)
         career::CreateQuickRaceDatabase();
     core::GadgetHandles& g = core::Gadgets();
-    if (g.pan_quickrace_tbl_load) ListCircuits(*g.pan_quickrace_tbl_load);
+    if (g.pan_quickrace_tbl_load) FillCircuitTable(*g.pan_quickrace_tbl_load);
     OpenCurrentQuickRaceFile();
     career::TDriver::SelectAll();
     career::LoadOptions();

@@ -23,6 +23,10 @@ std::optional<int> CareerCircuitId(std::string_view name) {
 
 bool IsPlainCircuitName(std::string_view name) {
     if (name.empty() || name == "." || name == "..") return false;
+    for (const char c : name) {
+        // A newline or tab in a file name breaks every listing that shows it.
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return false;
+    }
     return name.find_first_of("/\\") == std::string_view::npos;
 }
 

@@ -10,7 +10,8 @@ namespace race {
 std::optional<int> CareerCircuitId(std::string_view name);
 
 // A name that stays inside the track folder when made into a path: not
-// empty, not "." or "..", and without a folder separator ("/" or "\").
+// empty, not "." or "..", without a folder separator ("/" or "\") and
+// without control characters.
 bool IsPlainCircuitName(std::string_view name);
 
 }  // namespace race

@@ -15,6 +15,11 @@ namespace {
 
 constexpr double kInfoShown = 5;
 
+// A line whose second end is not placed yet would reach to (-1, -1).
+bool Placed(const TWayLine& line) {
+    return line.x2 > -1;
+}
+
 bool Crosses(const TCar& car, const TWayLine& line) {
     return GetIntercept(static_cast<float>(car.oldx), static_cast<float>(car.oldy), static_cast<float>(car.x),
                         static_cast<float>(car.y), static_cast<float>(line.x1), static_cast<float>(line.y1),
@@ -50,9 +55,10 @@ void ShowGapMessages(TCar& car, TTrack& track) {
 
 void TCar::CheckWayLines() {
     TTrack& track = SessionTrack();
-    const int lineCount = static_cast<int>(track.l_waylines.size());
+    int lineCount = 0;
+    for (const TWayLine& line : track.l_waylines) lineCount += Placed(line) ? 1 : 0;
     for (const TWayLine& line : track.l_waylines) {
-        if (!Crosses(*this, line)) continue;
+        if (!Placed(line) || !Crosses(*this, line)) continue;
         if (line.id == lastwayline + 1) {
             lastwayline = line.id;
             if (line.id == 1) {

@@ -187,6 +187,9 @@ void TCar::DrawInfo() {
         DrawTimesPanel(*this);
         DrawForecast();
     }
+    // A test drive in the editor has no results: their continue would end
+    // the editor with the circuit unsaved.
+    if (track.editing == 1) return;
     if (mydriver && mydriver->id == core::Career().PlayerId && RaceIsOver() != 0) ShowResults();
 }
 

@@ -9,6 +9,7 @@
 #include "platform/graphics.hpp"
 #include "platform/input.hpp"
 #include "race/car.hpp"
+#include "race/car_targets.hpp"
 #include "race/controls.hpp"
 #include "race/race_state.hpp"
 #include "race/session_hooks.hpp"
@@ -80,6 +81,8 @@ void DebugKeys() {
 
 void CheckEditingKeys(TTrack& track) {
     if (platform::KeyHit(kKeyE) != 0) {
+        // A test drive never inherits the last one's empty tank or damage.
+        ResetCarsForTestDrive();
         track.mode = kModeDriving;
         platform::HideMouse();
         platform::FlushMouse();
@@ -259,7 +262,7 @@ int TTrack::Update() {
                 platform::FlushMouse();
                 CallHook(Hooks().show_editor_screen);
             }
-            CallHook(Hooks().editor_step);
+            EditorStep();
             break;
         case kModeEditorMenu:
             if (PauseOrEscapeHit()) {

@@ -22,9 +22,6 @@ struct SessionHooks {
     std::function<void()> disable_daily_actions;
     // kind 1 boss, 2 pit crew, 3 fans, 4 friends; save 1 stores at once.
     std::function<void(int kind, float amount, int save)> change_relationship;
-
-    // The circuit editor's work of one editing step.
-    std::function<void()> editor_step;
 };
 
 SessionHooks& Hooks();

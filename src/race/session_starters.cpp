@@ -1,6 +1,7 @@
 #include "race/session_starters.hpp"
 
 #include "career/driver.hpp"
+#include "career/nation.hpp"
 #include "career/sort_list.hpp"
 #include "career/team.hpp"
 #include "core/app_state.hpp"
@@ -8,6 +9,9 @@
 #include "core/message_box.hpp"
 #include "core/tuning.hpp"
 #include "platform/audio.hpp"
+#include "platform/draw.hpp"
+#include "platform/graphics.hpp"
+#include "platform/input.hpp"
 #include "race/car.hpp"
 #include "race/race_state.hpp"
 #include "race/session_hooks.hpp"
@@ -22,6 +26,8 @@ constexpr int kPracticeLaps = 5;
 constexpr int kQualifyingLaps = 100;
 constexpr int kQualifyingDay = 6;
 constexpr int kRaceDay = 7;
+constexpr int kEditorLaps = 1000;
+constexpr int kEditorDriverId = 1;
 
 bool FirstWeekOfCareer(int day) {
     const core::CareerState& career = core::Career();
@@ -125,6 +131,34 @@ int StartRace(const std::string& trackfile) {
     // A quick race belongs to no calendar week: only a circuit named as a
     // career circuit gets that circuit's records.
     if (RunSession(track, trackfile, quick ? 0 : career.week)) CallHook(Hooks().disable_daily_actions);
+    return 0;
+}
+
+int StartTrackEditor() {
+    SilenceMusic();
+    core::CareerState& career = core::Career();
+    career.PlayerId = kEditorDriverId;
+    support::TSQLiter& db = core::App().Database;
+    db.Open("Database/KVTA.db");
+    db.Query("PRAGMA synchronous = OFF;");
+    career::TNation::SelectAll();
+    RereadWorld();
+    CreateSeatedCars();
+    TTrack& track = *Race().CurrentTrack;
+    track.mode = kModeEditorMenu;
+    track.racestatus = kRaceRunning;
+    track.editing = 1;
+    track.scale = 1.0f;
+    platform::SetScale(1, 1);
+    track.totallaps = kEditorLaps;
+    if (Race().Weather) Race().Weather->StopWeather();
+    platform::ShowMouse();
+    platform::FlushMouse();
+    if (toolkit::zim_TTextField* name = core::Gadgets().pan_editorsavetrack_txt_name)
+        name->SetText("NewTrack");
+    CallHook(Hooks().show_editor_screen);
+    DimReplayButtons();
+    RunTrackLoop();
     return 0;
 }
 

@@ -19,4 +19,9 @@ int StartQualifying();
 // named circuit of the user's track folder, gridded at random.
 int StartRace(const std::string& trackfile);
 
+// The title screen's circuit editor: every seated driver of the world gets a
+// car for the test drives, and the editor's menu opens on whatever circuit
+// the track holds.
+int StartTrackEditor();
+
 }  // namespace race

@@ -30,6 +30,15 @@ struct TTileSet {
     // extras 1: also the terrain map "Pat" + name and the mini-map picture "Mini" + name.
     static void LoadTiles(const std::string& folder, std::vector<TTile>& array, int extras);
 
+    // The editor palette of an edit level: 1 base, 2 track and 3 object
+    // tiles; nullptr at the other levels.
+    const std::vector<TTile>* EditPalette(int level) const;
+    // The palette's clicks: the page square (every level) and the tile slots.
+    int Update(int level);
+    // The level's title, its key help and, with the mouse over the palette
+    // column at levels 1 to 3, the palette page.
+    int DrawTileSetPanel(int level);
+
     // The palette of a grid level: 0 ground (base tiles), 1 track.
     const std::vector<TTile>& GridPalette(int level) const {
         return level == 0 ? basetile_array : tracktile_array;

@@ -75,6 +75,29 @@ class TTrack : public TrackLayout {
 
     void UpdateTrackScale();
 
+    // Circuit editor: the operations of the edit levels on the grid, the
+    // objects, the point lists and the timing lines. Every edit changes the
+    // circuit at once; only the editor screen writes it to disk.
+    int PlaceTile();
+    int DeleteTile(int x, int y);
+    int PlaceWayPoint(std::vector<TWayPoint>& list);
+    int DeleteWayPoint(std::vector<TWayPoint>& list);
+    int GetNearestWayLineXY(int x, int y, int& outX, int& outY, int screen) const;
+    int MoveNearestWayLineXY(int x, int y);
+    int PlaceWayline();
+    int DeleteWayline();
+    // Level 3: a click puts the selected object at the snapped point, at the
+    // front of the list when front is set.
+    int PlaceObject(bool front);
+    int RemoveClosestObject();
+    // One editing step: the palette's clicks, then the level's mouse and keys.
+    int EditorStep();
+    // The grid rotation a tile is placed and previewed with: the multiple of
+    // 90 at or below currentrot, which may come from level 3 in steps of 15.
+    int GridRotation() const;
+    // The point list edited at levels 5 to 7; nullptr at the other levels.
+    std::vector<TWayPoint>* EditedPointList();
+
     // Reads a circuit (an empty name: the built-in one numbered id) and
     // prepares the session on it. False, with the circuit left as it was and
     // nothing prepared, when the file cannot be opened or is damaged.
@@ -109,6 +132,7 @@ class TTrack : public TrackLayout {
     void DrawPitBoards(float vx, float vy);
     void DrawPitBoard(int teamId, float sx, float sy, double offsetX, float width, int rotation);
     void DrawEditorOverlays(float vx, float vy);
+    void DrawPlacementPreview(float vx, float vy);
 
   public:
     // Session control and results: the per-step keys and logic, pause,

@@ -1,6 +1,5 @@
 // The circuit as a frame shows it: the view that follows the car, ground
 // and track tiles, objects, pit boards, the weather and the editor's marks.
-#include "race/track_draw.hpp"
 
 #include <algorithm>
 #include <cmath>

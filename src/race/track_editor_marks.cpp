@@ -1,5 +1,6 @@
 // What the circuit editor shows over the circuit: timing lines, the point
-// lists, the cell grid and the palette.
+// lists, the cell grid, the palette and where the next tile goes.
+#include <algorithm>
 #include <string>
 
 #include "core/app_state.hpp"
@@ -7,18 +8,13 @@
 #include "platform/input.hpp"
 #include "race/car.hpp"
 #include "race/display_view.hpp"
+#include "race/editor_keys.hpp"
 #include "race/race_state.hpp"
 #include "race/track.hpp"
-#include "race/track_draw.hpp"
 
 namespace race {
 
 namespace {
-
-std::function<void()>& EditorPaletteHook() {
-    static std::function<void()> hook;
-    return hook;
-}
 
 void DrawMark(float x, float y) {
     platform::DrawRect(x - 2, y - 2, 4, 4);
@@ -41,6 +37,18 @@ void DrawTimingLines(const std::vector<TWayLine>& lines, float vx, float vy) {
     }
 }
 
+void DrawFrame(float x, float y, float w, float h) {
+    platform::DrawLine(x, y, x + w, y);
+    platform::DrawLine(x + w, y, x + w, y + h);
+    platform::DrawLine(x + w, y + h, x, y + h);
+    platform::DrawLine(x, y + h, x, y);
+}
+
+void DrawCyanToMouse(float x, float y) {
+    platform::SetColor(0, 255, 255);
+    platform::DrawLine(x, y, static_cast<float>(platform::MouseX()), static_cast<float>(platform::MouseY()));
+}
+
 // From the point the player's car heads for onwards the points are white.
 void DrawPoints(const std::vector<TWayPoint>& points, int r, int g, int b, float vx, float vy) {
     const TCar::Ref car = TCar::SelectHumanCar();
@@ -59,35 +67,66 @@ void DrawPoints(const std::vector<TWayPoint>& points, int r, int g, int b, float
 
 }  // namespace
 
-void SetEditorPaletteHook(std::function<void()> hook) {
-    EditorPaletteHook() = std::move(hook);
-}
-
 void TTrack::DrawEditorOverlays(float vx, float vy) {
     platform::SetScale(1, 1);
     platform::SetRotation(0);
     platform::SetAlpha(1);
     if (editlevel == 4) DrawTimingLines(l_waylines, vx, vy);
+    if (editlevel == 4 && !l_waylines.empty() && platform::KeyDown(kKeyLeftCtrl)) {
+        int x = 0, y = 0;
+        GetNearestWayLineXY(platform::MouseX(), platform::MouseY(), x, y, 1);
+        DrawCyanToMouse(vx + x, vy + y);
+    }
     if (editlevel == 3 || editlevel == 7) DrawPoints(l_wallpoints, 64, 64, 64, vx, vy);
     if (editlevel == 5) DrawPoints(l_waypoints, 0, 0, 255, vx, vy);
     if (editlevel == 6) DrawPoints(l_pitwaypoints, 255, 255, 0, vx, vy);
-    if (editlevel >= 5 && editlevel <= 7 && platform::KeyDown(kKeyLeftCtrl)) {
-        std::vector<TWayPoint>& list = editlevel == 5   ? l_waypoints
-                                       : editlevel == 6 ? l_pitwaypoints
-                                                        : l_wallpoints;
-        const int mx = platform::MouseX(), my = platform::MouseY();
-        if (const TWayPoint* nearest = GetNearestWaypoint(mx, my, list, 1)) {
-            platform::SetColor(0, 255, 255);
-            platform::DrawLine(vx + nearest->x, vy + nearest->y, static_cast<float>(mx),
-                               static_cast<float>(my));
-        }
+    std::vector<TWayPoint>* list = EditedPointList();
+    if (list && platform::KeyDown(kKeyLeftCtrl)) {
+        const TWayPoint* nearest = GetNearestWaypoint(platform::MouseX(), platform::MouseY(), *list, 1);
+        if (nearest) DrawCyanToMouse(vx + nearest->x, vy + nearest->y);
     }
     platform::SetColor(255, 255, 255);
     platform::SetAlpha(0.25f);
     for (int i = 0; i < trackw; ++i) platform::DrawLine(vx + i * tilesize, 0, vx + i * tilesize, 6000);
     for (int j = 0; j < trackh; ++j) platform::DrawLine(0, vy + j * tilesize, 8000, vy + j * tilesize);
     platform::SetAlpha(1);
-    if (EditorPaletteHook()) EditorPaletteHook()();
+    tileset.DrawTileSetPanel(editlevel);
+    DrawPlacementPreview(vx, vy);
+}
+
+// The cells the selected tile will cover and the tile itself at the mouse,
+// or the object at the snapped point.
+void TTrack::DrawPlacementPreview(float vx, float vy) {
+    const core::AppState& app = core::App();
+    const int mx = platform::MouseX(), my = platform::MouseY();
+    if (mx >= app.screenw - kPaletteColumn || platform::KeyDown(kKeyLeftCtrl)) return;
+    const std::vector<TTile>* palette = tileset.EditPalette(editlevel);
+    const TTile* tile = palette ? PaletteTile(*palette, Race().SelectedTile) : nullptr;
+    if (!tile || !tile->img) return;
+    platform::SetColor(255, 255, 255);
+    if (editlevel == 3) {
+        const WorldPoint point = MouseWorldPoint();
+        const int grid = obgrid > 0 ? obgrid : 1;
+        DrawCentred(tile->img, vx + point.x / grid * grid, vy + point.y / grid * grid,
+                    static_cast<float>(currentrot), 1);
+        platform::SetRotation(0);
+        return;
+    }
+    const WorldPoint point = MouseWorldPoint();
+    const int cx = static_cast<int>(point.x / mastertilesize),
+              cy = static_cast<int>(point.y / mastertilesize);
+    const int w = std::max(1, static_cast<int>(tile->img->Width() / tilesize));
+    const int h = std::max(1, static_cast<int>(tile->img->Height() / tilesize));
+    const float pw = static_cast<float>(tile->img->Width()), ph = static_cast<float>(tile->img->Height());
+    platform::SetColor(255, 255, 0);
+    platform::SetAlpha(0.5f);
+    platform::DrawRect(vx + cx * tilesize, vy + cy * tilesize, w * tilesize, h * tilesize);
+    platform::SetAlpha(1);
+    DrawFrame(mx - pw / 2 - 1, my - ph / 2 - 1, pw + 2, ph + 2);
+    platform::SetColor(255, 255, 255);
+    DrawCentred(tile->img, static_cast<float>(mx), static_cast<float>(my), static_cast<float>(GridRotation()),
+                1);
+    platform::SetRotation(0);
 }
 
 }  // namespace race

@@ -3,6 +3,7 @@
 #include "core/app_state.hpp"
 #include "platform/random.hpp"
 #include "race/car.hpp"
+#include "race/car_targets.hpp"
 #include "race/circuit_names.hpp"
 #include "race/race_state.hpp"
 #include "race/track.hpp"
@@ -54,9 +55,11 @@ bool TTrack::LoadTrack(const std::string& name, int id) {
     gridstarttime = 0;
     rnd_racestart = platform::Rand(1, 2000);
     // The session's cars race on the current track; a circuit read into any
-    // other track object has none.
+    // other track object has none. The editor's cars outlive a load, and
+    // their targets pointed into the lists just replaced.
     if (Race().CurrentTrack.get() == this) {
         SetUpSessionWeather();
+        RetargetCars(*this, {});
         PrepareCarsForSession();
     }
     UpdateMapOffsets();

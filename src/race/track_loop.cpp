@@ -71,7 +71,9 @@ void ModeWork(TTrack& track) {
 // One simulation step; false when it ended the session.
 bool RunStep(TTrack& track) {
     ModeWork(track);
-    if (TCar::ParadeLapComplete() != 0) {
+    // The editor's session ends only by its exit button, whatever its test
+    // drives leave of the cars.
+    if (track.editing != 1 && TCar::ParadeLapComplete() != 0) {
         track.Quit();
         return false;
     }

@@ -169,3 +169,16 @@ click_at() {
   sleep 0.3
   xdotool mouseup 1
 }
+
+# Runs the command (a screen check) four times a second until it holds, for
+# up to the given seconds, while the game runs.
+retry_while_running() {
+  local seconds="$1" i
+  shift
+  for i in $(seq 1 $((seconds * 4))); do
+    "$@" && return 0
+    kill -0 "$GAME_PID" 2>/dev/null || return 1
+    sleep 0.25
+  done
+  return 1
+}

@@ -66,15 +66,7 @@ check() {
 }
 
 # Takes shots until the check holds, for up to the given seconds.
-wait_for_screen() {
-  local seconds="$1" name="$2" code="$3" i
-  for i in $(seq 1 $((seconds * 4))); do
-    check "$name" "$code" && return 0
-    kill -0 "$GAME_PID" 2>/dev/null || return 1
-    sleep 0.25
-  done
-  return 1
-}
+wait_for_screen() { retry_while_running "$1" check "$2" "$3"; }
 
 # Waits until the game's output holds more than the given number of lines
 # matching the pattern.

@@ -200,3 +200,28 @@ TEST_F(LapTiming, TheRaceComesToRestWhenEveryFinishedCarStands) {
 
 }  // namespace
 }  // namespace race
+
+namespace race {
+namespace {
+
+// A line the editor has only begun (its second end unset) is no timing
+// line: it neither counts among the lines nor blocks the lap as the last.
+TEST_F(LapTiming, AHalfPlacedLineTakesNoPartInTiming) {
+    TTrack& track = SessionTrack();
+    track.l_waylines.push_back(TWayLine::Create(5, 100, 100));
+    TCar& car = Car(0);
+    Cross(car, 1, 1000);
+    Lap(car, 1000, 20000);
+    EXPECT_EQ(car.lapscomplete, 1);
+    // Across the half line's first end towards (-1, -1) nothing happens.
+    car.lastwayline = 4;
+    car.oldx = 60;
+    car.oldy = 40;
+    car.x = 40;
+    car.y = 60;
+    car.CheckWayLines();
+    EXPECT_EQ(car.lastwayline, 4);
+}
+
+}  // namespace
+}  // namespace race
