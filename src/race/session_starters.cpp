@@ -157,7 +157,6 @@ int StartTrackEditor() {
     if (toolkit::zim_TTextField* name = core::Gadgets().pan_editorsavetrack_txt_name)
         name->SetText("NewTrack");
     CallHook(Hooks().show_editor_screen);
-    DimReplayButtons();
     RunTrackLoop();
     return 0;
 }
