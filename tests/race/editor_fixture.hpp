@@ -28,6 +28,9 @@ inline void MoveMouse(int x, int y) {
     event.motion.x = x;
     event.motion.y = y;
     SDL_PushEvent(&event);
+    // A click taken whole in the last poll is still seen where it happened
+    // for one more poll; the second one sees the pointer where it went.
+    platform::PollSystem();
     platform::PollSystem();
 }
 
