@@ -25,6 +25,10 @@ int GearForSpeed(float speed, double topspeed) {
 }
 
 float EngineVolume(const TCar& car) {
+    // The pit-stop menu can open within a step, when the player reaches his
+    // bay: the cars stepped after him must not sound their engines again
+    // over the menu that silenced them.
+    if (SessionTrack().mode != kModeDriving) return 0;
     const float full = core::Options().volfx * core::RaceTuning().enginevolume;
     if (car.controller == 1) return full;
     return std::min(200 / car.GetDistanceFromHumanCar(), 0.9f) * full;

@@ -295,6 +295,8 @@ TEST_F(RaceDisplayTest, EngineLoudnessFallsWithDistanceFromThePlayersCar) {
         other.y = 1000;
         EXPECT_NEAR(EngineVolume(other), c.share * full, 1e-6) << c.dx << " pixels away";
     }
+    Race().CurrentTrack->mode = kModePitStopMenu;
+    EXPECT_EQ(EngineVolume(other), 0) << "an engine heard over the pit-stop menu";
 }
 
 TEST_F(RaceDisplayTest, ParticlesFadeAwayAndTagsFadeBySpeedFactor) {
