@@ -18,15 +18,19 @@ build_sanitized() {
   cmake --build build-asan -j"$(nproc)"
 }
 
-# Runs in build-asan/ every test but the end-to-end scripts and the content
-# generators' Python tests (both the same as in build/), the fuzz targets
-# included. The programs that are not test programs (skin_render) take the
+# Runs in build-asan/ every test but the end-to-end scripts, the content
+# generators' Python tests (both the same as in build/) and the repeated
+# race, the fuzz targets included. The programs that are not test programs (skin_render) take the
 # leak suppressions from the environment.
 run_sanitized_tests() {
   (
     cd build-asan
     export LSAN_OPTIONS="suppressions=$PWD/../tests/sanitizers/lsan.supp:print_suppressions=0"
     export UBSAN_OPTIONS="print_stacktrace=1"
-    ctest --output-on-failure -j"$(nproc)" --timeout 900 -LE 'e2e|tools'
+    # The same race run twice checks that a race repeats itself, which the
+    # normal build shows; under the sanitizers it is the slowest test by far
+    # and adds no code the other two circuit races do not run.
+    ctest --output-on-failure -j"$(nproc)" --timeout 900 -LE 'e2e|tools' \
+      -E '^CircuitRaces\.EveryCircuitRacesTheSameRaceTwice$'
   )
 }
