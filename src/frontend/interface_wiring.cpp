@@ -7,6 +7,7 @@
 #include "core/key_names.hpp"
 #include "core/menu_loop.hpp"
 #include "core/run_game.hpp"
+#include "frontend/career_wiring.hpp"
 #include "frontend/options_screen.hpp"
 #include "frontend/quick_race.hpp"
 #include "frontend/title_screen.hpp"
@@ -152,6 +153,7 @@ void WireStartup() {
     hooks.wire_interface = [] { WireInterface(); };
     core::SetTitleScreenSetUp([] { SetUpScreen_Start(); });
     race::Hooks().show_title_screen = [] { SetUpScreen_Start(); };
+    WireCareerHooks();
 }
 
 void WireInterface() {
@@ -162,6 +164,7 @@ void WireInterface() {
     WireOptionsPanel(g);
     WireQuickRace(g);
     WireRaceOverlays(g);
+    WireCareerInterface();
     // Building the interface set every slider, each reporting its value:
     // those are no player's changes, and the options rows would take them
     // for new settings.

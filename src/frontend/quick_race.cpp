@@ -6,6 +6,7 @@
 #include "career/driver.hpp"
 #include "career/nation.hpp"
 #include "career/options_table.hpp"
+#include "career/title_buttons.hpp"
 #include "core/app_state.hpp"
 #include "core/event_queue.hpp"
 #include "core/gadget_handles.hpp"
@@ -22,17 +23,6 @@ constexpr std::string_view kTrackExtension = ".trk";
 
 bool EndsWith(const std::string& text, std::string_view end) {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
-void SetTitleButtons(float newGame, float loadGame, float quickRace, float editor) {
-    core::GadgetHandles& g = core::Gadgets();
-    const std::pair<toolkit::zim_TButton*, float> buttons[] = {{g.pan_start_btn_newgame, newGame},
-                                                               {g.pan_start_btn_loadgame, loadGame},
-                                                               {g.pan_start_btn_quickrace, quickRace},
-                                                               {g.pan_start_btn_editor, editor}};
-    for (const auto& [button, alpha] : buttons) {
-        if (button) button->gAlpha = alpha;
-    }
 }
 
 void ListCircuits(toolkit::zim_TTable& table) {
@@ -74,11 +64,11 @@ int ButtonQuickRace() {
     SetUpPanel_QuickRace();
     if (g.pan_quickrace->gHidden) {
         g.pan_quickrace->Show();
-        SetTitleButtons(0.5f, 0.5f, 1.0f, 0.5f);
+        career::SetTitleButtons(0.5f, 0.5f, 1.0f, 0.5f);
     } else {
         support::SharedDatabase().Close();
         g.pan_quickrace->Hide();
-        SetTitleButtons(1.0f, 1.0f, 1.0f, 1.0f);
+        career::SetTitleButtons(1.0f, 1.0f, 1.0f, 1.0f);
     }
     return 0;
 }
