@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string_view>
+#include <vector>
 
 #include "career/career_database.hpp"
 #include "career/career_hooks.hpp"
@@ -158,7 +159,11 @@ bool BuildCareerFile(const std::string& building, const NewPlayer& player) {
 
 bool ReplaceSave(const std::string& save, const NewPlayer& player) {
     const std::string building = SaveFolder() + save + ".new";
-    if (BuildCareerFile(building, player) && platform::RenameFile(building, SavePath(save))) return true;
+    // The file layer would open a save differing only in case for this
+    // name, so the new career takes that file's place.
+    const std::vector<std::string> existing = SavesMatching(save);
+    const std::string target = existing.empty() ? SavePath(save) : SaveFolder() + existing.front();
+    if (BuildCareerFile(building, player) && platform::RenameFile(building, target)) return true;
     platform::DeleteFile(building);
     core::ShowMessageBox("CMESSAGE_SAVEFAILED", 0, save);
     return false;
