@@ -19,15 +19,6 @@ SAVE="$SAVELOC/Save/Week1.db"
 printf 'x' >"$SAVELOC/Save/QuickRace.db"
 
 shot() { import -window root "$SHOTS/$1.png"; }
-lines() { grep -a -c "$1" "$OUTPUT" || true; }
-wait_for_more() {
-  local pattern="$1" before="$2" seconds="$3" i
-  for i in $(seq 1 $((seconds * 10))); do
-    [ "$(lines "$pattern")" -gt "$before" ] && return 0
-    sleep 0.1
-  done
-  return 1
-}
 # A click the frame missed is clicked again until the log shows its effect.
 press_until() {
   local x="$1" y="$2" pattern="$3" before i
