@@ -8,6 +8,7 @@
 #include "core/menu_loop.hpp"
 #include "core/run_game.hpp"
 #include "frontend/editor_screen.hpp"
+#include "frontend/career_wiring.hpp"
 #include "frontend/options_screen.hpp"
 #include "frontend/quick_race.hpp"
 #include "frontend/title_screen.hpp"
@@ -174,6 +175,7 @@ void WireStartup() {
     core::SetTitleScreenSetUp([] { SetUpScreen_Start(); });
     race::Hooks().show_title_screen = [] { SetUpScreen_Start(); };
     race::Hooks().show_editor_screen = [] { SetUpScreen_Editor(); };
+    WireCareerHooks();
 }
 
 void WireInterface() {
@@ -185,6 +187,7 @@ void WireInterface() {
     WireOptionsPanel(g);
     WireQuickRace(g);
     WireRaceOverlays(g);
+    WireCareerInterface();
     // Building the interface set every slider, each reporting its value:
     // those are no player's changes, and the options rows would take them
     // for new settings.

@@ -6,6 +6,7 @@
 #include "career/driver.hpp"
 #include "career/nation.hpp"
 #include "career/options_table.hpp"
+#include "career/title_buttons.hpp"
 #include "core/app_state.hpp"
 #include "core/gadget_handles.hpp"
 #include "frontend/circuit_list.hpp"
@@ -17,17 +18,6 @@
 namespace frontend {
 
 namespace {
-
-void SetTitleButtons(float newGame, float loadGame, float quickRace, float editor) {
-    core::GadgetHandles& g = core::Gadgets();
-    const std::pair<toolkit::zim_TButton*, float> buttons[] = {{g.pan_start_btn_newgame, newGame},
-                                                               {g.pan_start_btn_loadgame, loadGame},
-                                                               {g.pan_start_btn_quickrace, quickRace},
-                                                               {g.pan_start_btn_editor, editor}};
-    for (const auto& [button, alpha] : buttons) {
-        if (button) button->gAlpha = alpha;
-    }
-}
 
 // A file of another version may lack what this one reads; so is one whose
 // options table is gone.
@@ -58,11 +48,11 @@ int ButtonQuickRace() {
     SetUpPanel_QuickRace();
     if (g.pan_quickrace->gHidden) {
         g.pan_quickrace->Show();
-        SetTitleButtons(0.5f, 0.5f, 1.0f, 0.5f);
+        career::SetTitleButtons(0.5f, 0.5f, 1.0f, 0.5f);
     } else {
         support::SharedDatabase().Close();
         g.pan_quickrace->Hide();
-        SetTitleButtons(1.0f, 1.0f, 1.0f, 1.0f);
+        career::SetTitleButtons(1.0f, 1.0f, 1.0f, 1.0f);
     }
     return 0;
 }

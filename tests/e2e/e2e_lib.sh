@@ -182,3 +182,17 @@ retry_while_running() {
   done
   return 1
 }
+
+# The number of lines of the game's output matching the pattern.
+lines() { grep -a -c "$1" "$OUTPUT" || true; }
+
+# Waits until the game's output holds more than the given number of lines
+# matching the pattern.
+wait_for_more() {
+  local pattern="$1" before="$2" seconds="$3" i
+  for i in $(seq 1 $((seconds * 10))); do
+    [ "$(lines "$pattern")" -gt "$before" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}

@@ -58,9 +58,12 @@ class QuickRaceTest : public GameInterfaceTest {
 
     // A plain read of the file, outside the game's connection.
   public:
-    std::string Read(const std::string& sql) const {
+    std::string Read(const std::string& sql) const { return Query(QuickRaceFile(), sql); }
+
+    // Values of a row comma-separated, rows space-separated.
+    static std::string Query(const std::string& file, const std::string& sql) {
         sqlite3* db = nullptr;
-        sqlite3_open_v2(QuickRaceFile().c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
         sqlite3_stmt* stmt = nullptr;
         std::string text;
         if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK) {

@@ -1,0 +1,10 @@
+#include "career/career_hooks.hpp"
+
+namespace career {
+
+CareerHooks& Hooks() {
+    static CareerHooks hooks;
+    return hooks;
+}
+
+}  // namespace career
