@@ -68,18 +68,6 @@ check() {
 # Takes shots until the check holds, for up to the given seconds.
 wait_for_screen() { retry_while_running "$1" check "$2" "$3"; }
 
-# Waits until the game's output holds more than the given number of lines
-# matching the pattern.
-lines() { grep -a -c "$1" "$OUTPUT" || true; }
-wait_for_more() {
-  local pattern="$1" before="$2" seconds="$3" i
-  for i in $(seq 1 $((seconds * 10))); do
-    [ "$(lines "$pattern")" -gt "$before" ] && return 0
-    sleep 0.1
-  done
-  return 1
-}
-
 # A click the game's frame missed (a press and a release seen together
 # under load) is clicked again, until the condition (a command) holds.
 click_until() {

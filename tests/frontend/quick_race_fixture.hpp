@@ -13,6 +13,7 @@
 #include "core/dispatch.hpp"
 #include "core/game_interface_fixture.hpp"
 #include "core/key_names.hpp"
+#include "core/tuning.hpp"
 #include "core/user_folders.hpp"
 #include "frontend/interface_wiring.hpp"
 #include "frontend/title_screen.hpp"
@@ -31,6 +32,11 @@ class QuickRaceTest : public GameInterfaceTest {
     void SetUp() override {
         GameInterfaceTest::SetUp();
         ASSERT_TRUE(platform::ChangeFolder(std::string(KORVANTA_BINARY_DIR) + "/data"));
+        // The race tuning and step as the start-up leaves them: without them
+        // the speed factor is 0 / 0 and no car of a session moves.
+        core::ReadRaceTuning("Settings/Engine.ini");
+        core::ApplyBuiltInTuning();
+        core::App().UpdateInterval = 1000 / core::App().updatespersecond;
         core::App().saveloc = folder.path() + "/";
         core::CreateUserFolders(core::App().saveloc);
         career::TNation::list.reset();
