@@ -7,6 +7,7 @@
 #include "core/key_names.hpp"
 #include "core/menu_loop.hpp"
 #include "core/run_game.hpp"
+#include "frontend/online_leaderboard.hpp"
 #include "frontend/options_screen.hpp"
 #include "frontend/quick_race.hpp"
 #include "frontend/title_screen.hpp"
@@ -95,6 +96,14 @@ void WireQuickRace(core::GadgetHandles& g) {
     core::OnSelect(g.pan_quickrace_btn_race, [](int&) { StartQuickRace(); });
 }
 
+// Refreshing switches a board that the player turned off on again.
+void WireLeaderboard(core::GadgetHandles& g) {
+    core::OnSelect(g.pan_leaderboard_btn_refresh, [](int&) {
+        core::Career().LeaderboardEnabled = 1;
+        GetOnlineLeaderboard(core::Career().ShownTrack);
+    });
+}
+
 race::TTrack* Session() {
     return race::Race().CurrentTrack.get();
 }
@@ -161,6 +170,7 @@ void WireInterface() {
     WireEditorRows(g);
     WireOptionsPanel(g);
     WireQuickRace(g);
+    WireLeaderboard(g);
     WireRaceOverlays(g);
     // Building the interface set every slider, each reporting its value:
     // those are no player's changes, and the options rows would take them
