@@ -18,7 +18,7 @@ void InitialiseCurlOnce() {
 }
 
 struct BodySink {
-    std::string* body;
+    HttpReply* reply;
     std::size_t limit;
 };
 
@@ -27,8 +27,12 @@ std::size_t CollectBody(char* data, std::size_t size, std::size_t count, void* u
     const std::size_t bytes = size * count;
     // Refusing the bytes ends the transfer with a write error: an endless or
     // huge reply is a failed one, not a memory problem.
-    if (sink->body->size() + bytes > sink->limit) return 0;
-    sink->body->append(data, bytes);
+    std::string& body = sink->reply->body;
+    if (body.size() + bytes > sink->limit) {
+        sink->reply->over_limit = true;
+        return 0;
+    }
+    body.append(data, bytes);
     return bytes;
 }
 
@@ -80,7 +84,7 @@ HttpReply HttpGet(const HttpRequest& request, const FrameDrawer& draw_frame) {
         reply.error = "cannot create a transfer";
         return reply;
     }
-    BodySink sink{&reply.body, request.max_body};
+    BodySink sink{&reply, request.max_body};
     SetOptions(easy.get(), request, sink);
     const CURLcode result = RunTransfer(easy.get(), draw_frame);
     reply.transferred = result == CURLE_OK;

@@ -11,16 +11,17 @@ namespace frontend {
 
 struct HttpRequest {
     std::string address;
-    int timeout_seconds = 5;  // both the connect and the total time-out
-    std::string proxy;        // used when not empty
-    long port = 0;            // 0 keeps the address's own port
-    std::size_t max_body = std::size_t(1) << 20;
+    int timeout_seconds = 5;                      // both the connect and the total time-out
+    std::string proxy;                            // used when not empty
+    long port = 0;                                // 0 keeps the address's own port
+    std::size_t max_body = std::size_t(1) << 20;  // more ends the transfer as failed
 };
 
 struct HttpReply {
     bool transferred = false;  // the transfer ended without a libcurl error
     long status = 0;
-    std::string body;  // the reply's bytes as received
+    std::string body;         // the reply's bytes as received
+    bool over_limit = false;  // the server sent more than max_body; body holds the first bytes
     std::string error;
     bool Succeeded() const { return transferred && status >= 200 && status <= 299; }
 };

@@ -8,11 +8,9 @@
 
 #include "career/driver.hpp"
 #include "common/temp_folder.hpp"
-#include "core/dispatch.hpp"
-#include "core/game_interface_fixture.hpp"
 #include "frontend/http_get.hpp"
 #include "frontend/interface_wiring.hpp"
-#include "frontend/leaderboard_server_fixture.hpp"
+#include "frontend/local_server_test.hpp"
 #include "frontend/online_leaderboard.hpp"
 #include "support/log.hpp"
 #include "support/row_helpers.hpp"
@@ -21,26 +19,15 @@
 
 namespace {
 
-constexpr const char* kSalt = "qhzvmrtwk";
-
-class OnlineLeaderboard : public GameInterfaceTest {
+class OnlineLeaderboard : public LocalServerTest {
   protected:
     static void SetUpTestSuite() {
-        for (const char* name :
-             {"http_proxy", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY", "no_proxy"})
-            unsetenv(name);
-        GameInterfaceTest::SetUpTestSuite();
+        LocalServerTest::SetUpTestSuite();
         frontend::WireInterface();
-        server_ = new LeaderboardServer(kSalt);
-        ASSERT_GT(server_->port(), 0) << "the local leaderboard server did not start";
-    }
-    static void TearDownTestSuite() {
-        delete server_;
-        server_ = nullptr;
     }
 
     void SetUp() override {
-        GameInterfaceTest::SetUp();
+        LocalServerTest::SetUp();
         sqlite3* file = nullptr;
         sqlite3_open((folder_ / "career.db").c_str(), &file);
         sqlite3_exec(file,
@@ -50,37 +37,22 @@ class OnlineLeaderboard : public GameInterfaceTest {
         sqlite3_close(file);
         ASSERT_EQ(support::SharedDatabase().Open(folder_ / "career.db", 1), SQLITE_OK);
         Reset();
-        // Each box is answered with the next answer (1 Yes or OK, 0 No)
-        // and its text kept. The answer takes a frame to arrive; a box that
-        // has its answer is marked 2 until it closes.
-        core::SetTextFieldColourRefresh([this] {
-            if (core::App().MessageBoxOpen != 1) return;
-            core::App().MessageBoxOpen = 2;
-            boxes_.push_back(core::Gadgets().pan_messageboxfore_lbl_Description->GetText());
-            const bool yes = answers_.empty() || answers_.front() == 1;
-            if (!answers_.empty()) answers_.erase(answers_.begin());
-            HitKey(yes ? SDL_SCANCODE_RETURN : SDL_SCANCODE_ESCAPE);
-        });
         support::SetLogging(1, [this](const std::string& line) { log_ += line; });
     }
     void TearDown() override {
         support::SetLogging(0);
-        core::SetTextFieldColourRefresh(nullptr);
         support::SharedDatabase().Close();
         career::TDriver::list.reset();
-        server_->SetMode("normal");
+        LocalServerTest::TearDown();
     }
 
     // The state of a fresh test, for each case of a table.
     void Reset() {
+        ResetServer();
         core::App().leaderboardserver = server_->Base();
         core::App().leaderboardsalt = kSalt;
         core::Career() = core::CareerState{};
         SetPlayer("Bob", 0);
-        server_->SetMode("normal");
-        server_->ClearRequests();
-        boxes_.clear();
-        answers_.clear();
     }
 
     static void SetPlayer(const std::string& name, int best) {
@@ -97,10 +69,7 @@ class OnlineLeaderboard : public GameInterfaceTest {
     static std::vector<std::string> OneMessageRow(const char* key) { return {"", Text(key), "", ""}; }
 
     TempFolder folder_;
-    std::vector<int> answers_;
-    std::vector<std::string> boxes_;
     std::string log_;
-    static inline LeaderboardServer* server_ = nullptr;
 };
 
 TEST_F(OnlineLeaderboard, SubmittedTimesAreEncodedCheckedAndReadBack) {
