@@ -7,6 +7,7 @@
 #include "core/key_names.hpp"
 #include "core/menu_loop.hpp"
 #include "core/run_game.hpp"
+#include "frontend/help_page.hpp"
 #include "frontend/online_leaderboard.hpp"
 #include "frontend/options_screen.hpp"
 #include "frontend/quick_race.hpp"
@@ -104,6 +105,12 @@ void WireLeaderboard(core::GadgetHandles& g) {
     });
 }
 
+void WireHelp(core::GadgetHandles& g) {
+    core::OnSelect(g.btn_HeaderHelp, [](int&) { ShowHelp(); });
+    core::OnSelect(g.pan_editorhelp_btn_help, [](int&) { ShowHelp(); });
+    if (g.can_Help) g.can_Help->SetDraw([] { THelpPage::DrawHelp(); });
+}
+
 race::TTrack* Session() {
     return race::Race().CurrentTrack.get();
 }
@@ -159,6 +166,11 @@ void WireStartup() {
     hooks.set_up_particle_image = [] { race::TParticle::SetUpParticleImage(); };
     hooks.create_current_track = [] { race::Race().CurrentTrack = race::TTrack::Create(); };
     hooks.wire_interface = [] { WireInterface(); };
+    // The help lines join whatever else the start-up makes at this point.
+    hooks.create_program_objects = [before = hooks.create_program_objects] {
+        if (before) before();
+        Help().HelpLines.emplace();
+    };
     core::SetTitleScreenSetUp([] { SetUpScreen_Start(); });
     race::Hooks().show_title_screen = [] { SetUpScreen_Start(); };
 }
@@ -171,6 +183,7 @@ void WireInterface() {
     WireOptionsPanel(g);
     WireQuickRace(g);
     WireLeaderboard(g);
+    WireHelp(g);
     WireRaceOverlays(g);
     // Building the interface set every slider, each reporting its value:
     // those are no player's changes, and the options rows would take them
