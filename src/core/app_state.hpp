@@ -34,6 +34,9 @@ struct AppState {
     // being bound.
     int JoyCount = 0;
     std::string proxy;
+    // The online leaderboard's base address and the salt its server shares
+    // with the game (never logged or shown), and the online help's address.
+    std::string leaderboardserver, leaderboardsalt, onlinehelp;
     int MessageBoxOpen = 0;
     platform::BitmapFont FontMedium, FontSmall;
     platform::ChannelRef MusicChannel, FxChannel, RadioChannel;

@@ -142,6 +142,9 @@ void LoadResources() {
     Run(Startup().create_current_track);
     app.port = ReadInt(kEngineIni, "port", 0, 100000000);
     app.proxy = LoadStringVariableKeepCase(kEngineIni, "proxy");
+    app.leaderboardserver = LoadStringVariableKeepCase(kEngineIni, "leaderboardserver");
+    app.leaderboardsalt = LoadStringVariableKeepCase(kEngineIni, "leaderboardsalt");
+    app.onlinehelp = LoadStringVariableKeepCase(kEngineIni, "onlinehelp");
     ApplyBuiltInTuning();
 }
 

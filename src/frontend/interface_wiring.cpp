@@ -7,8 +7,10 @@
 #include "core/key_names.hpp"
 #include "core/menu_loop.hpp"
 #include "core/run_game.hpp"
-#include "frontend/editor_screen.hpp"
 #include "frontend/career_wiring.hpp"
+#include "frontend/editor_screen.hpp"
+#include "frontend/help_page.hpp"
+#include "frontend/online_leaderboard.hpp"
 #include "frontend/options_screen.hpp"
 #include "frontend/quick_race.hpp"
 #include "frontend/title_screen.hpp"
@@ -116,6 +118,20 @@ void WireQuickRace(core::GadgetHandles& g) {
     core::OnSelect(g.pan_quickrace_btn_race, [](int&) { StartQuickRace(); });
 }
 
+// Refreshing switches a board that the player turned off on again.
+void WireLeaderboard(core::GadgetHandles& g) {
+    core::OnSelect(g.pan_leaderboard_btn_refresh, [](int&) {
+        core::Career().LeaderboardEnabled = 1;
+        GetOnlineLeaderboard(core::Career().ShownTrack);
+    });
+}
+
+void WireHelp(core::GadgetHandles& g) {
+    core::OnSelect(g.btn_HeaderHelp, [](int&) { ShowHelp(); });
+    core::OnSelect(g.pan_editorhelp_btn_help, [](int&) { ShowHelp(); });
+    if (g.can_Help) g.can_Help->SetDraw([] { THelpPage::DrawHelp(); });
+}
+
 race::TTrack* Session() {
     return race::Race().CurrentTrack.get();
 }
@@ -172,6 +188,11 @@ void WireStartup() {
     hooks.create_current_track = [] { race::Race().CurrentTrack = race::TTrack::Create(); };
     hooks.create_radio_queue = [] { race::CreateRadioQueue(); };
     hooks.wire_interface = [] { WireInterface(); };
+    // The help lines join whatever else the start-up makes at this point.
+    hooks.create_program_objects = [before = hooks.create_program_objects] {
+        if (before) before();
+        Help().HelpLines.emplace();
+    };
     core::SetTitleScreenSetUp([] { SetUpScreen_Start(); });
     race::Hooks().show_title_screen = [] { SetUpScreen_Start(); };
     race::Hooks().show_editor_screen = [] { SetUpScreen_Editor(); };
@@ -186,6 +207,8 @@ void WireInterface() {
     WireEditorScreen(g);
     WireOptionsPanel(g);
     WireQuickRace(g);
+    WireLeaderboard(g);
+    WireHelp(g);
     WireRaceOverlays(g);
     WireCareerInterface();
     // Building the interface set every slider, each reporting its value:

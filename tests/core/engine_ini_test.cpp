@@ -16,17 +16,46 @@ TEST(EngineIni, ShipsEveryTuningKeyAndNoKeyBeginsAnother) {
     std::ifstream in(path);
     std::vector<std::string> keys;
     for (std::string line; std::getline(in, line);) keys.push_back(line.substr(0, line.find('=')));
-    for (const char* wanted :
-         {"raindrops",          "updatespersecond",  "gamespeed",      "saveloc",
-          "colpanel",           "colbutton",         "coltext",        "col4",
-          "panalpha",           "fuelconsumption",   "tyreweartarmac", "tyrewearrumble",
-          "tyreweargrass",      "tyreweargravel",    "tyrechangetime", "handling_standard",
-          "accel_standard",     "topspeed_standard", "drift",          "fric_tarmac",
-          "fric_rumble",        "fric_grass",        "fric_gravel",    "fric_pitlane",
-          "enginevolume",       "damage_cars",       "damage_wall",    "comspeed_easy",
-          "comspeed_normal",    "comspeed_hard",     "qualifyingtime", "collisionangle",
-          "collisioncheckdist", "collisionsize",     "port",           "proxy",
-          "supportpage"}) {
+    for (const char* wanted : {"raindrops",
+                               "updatespersecond",
+                               "gamespeed",
+                               "saveloc",
+                               "colpanel",
+                               "colbutton",
+                               "coltext",
+                               "col4",
+                               "panalpha",
+                               "fuelconsumption",
+                               "tyreweartarmac",
+                               "tyrewearrumble",
+                               "tyreweargrass",
+                               "tyreweargravel",
+                               "tyrechangetime",
+                               "handling_standard",
+                               "accel_standard",
+                               "topspeed_standard",
+                               "drift",
+                               "fric_tarmac",
+                               "fric_rumble",
+                               "fric_grass",
+                               "fric_gravel",
+                               "fric_pitlane",
+                               "enginevolume",
+                               "damage_cars",
+                               "damage_wall",
+                               "comspeed_easy",
+                               "comspeed_normal",
+                               "comspeed_hard",
+                               "qualifyingtime",
+                               "collisionangle",
+                               "collisioncheckdist",
+                               "collisionsize",
+                               "port",
+                               "proxy",
+                               "supportpage",
+                               "leaderboardserver",
+                               "leaderboardsalt",
+                               "onlinehelp"}) {
         EXPECT_NE(std::find(keys.begin(), keys.end(), wanted), keys.end()) << wanted;
     }
     for (const std::string& a : keys) {
@@ -38,6 +67,10 @@ TEST(EngineIni, ShipsEveryTuningKeyAndNoKeyBeginsAnother) {
     EXPECT_EQ(core::LoadFloatVariable(path, "updatespersecond", 10, 120), 50);
     // Too short for a folder: the Documents folder is used.
     EXPECT_LT(core::LoadStringVariable(path, "saveloc").size(), 4u);
+    // The leaderboard's salt is nine letters a to z; the server holds the same.
+    const std::string salt = core::LoadStringVariableKeepCase(path, "leaderboardsalt");
+    EXPECT_EQ(salt.size(), 9u);
+    EXPECT_EQ(salt.find_first_not_of("abcdefghijklmnopqrstuvwxyz"), std::string::npos);
 }
 
 }  // namespace
