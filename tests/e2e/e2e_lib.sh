@@ -1,23 +1,29 @@
 # Helpers of the end-to-end scripts: a private X server, a fresh home folder
 # and the game window.
 
-# Starts Xvfb on a free display of the given size and exports DISPLAY.
+# Starts Xvfb on a free display of the given size and exports DISPLAY, once
+# the server accepts clients (it writes its number to -displayfd then). The
+# number is drawn from a wide range rather than taken as the lowest free one:
+# a server of another script that is still ending holds its number's sockets
+# for a while, and a new server on that number would lose its clients to it.
 start_display() {
-  local size="$1" fifo
+  local size="$1" number ready fifo
   fifo=$(mktemp -u)
-  mkfifo "$fifo"
-  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
-  XVFB_PID=$!
-  read -r number <"$fifo"
-  rm -f "$fifo"
-  export DISPLAY=":$number"
-  # A server of another script that was ending as this one started may
-  # still take the socket away: then start again on another number.
-  sleep 0.2
-  if [ ! -S "/tmp/.X11-unix/X$number" ]; then
+  while :; do
+    number=$((RANDOM % 700 + 200))
+    [ -e "/tmp/.X$number-lock" ] || [ -e "/tmp/.X11-unix/X$number" ] && continue
+    mkfifo "$fifo"
+    Xvfb ":$number" -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+    XVFB_PID=$!
+    ready=
+    read -r ready <"$fifo" || true
+    rm -f "$fifo"
+    if [ "$ready" = "$number" ] && kill -0 "$XVFB_PID" 2>/dev/null; then
+      export DISPLAY=":$number"
+      return 0
+    fi
     stop_display
-    start_display "$size"
-  fi
+  done
 }
 
 # A home folder with no trace of an earlier run.

@@ -14,7 +14,7 @@ printf '#!/bin/sh\ntouch "%s/decoy-ran"\n' "$HOME_DIR" >"$HOME_DIR/start/Korvant
 chmod +x "$HOME_DIR/start/korvanta" "$HOME_DIR/start/Korvanta.exe"
 cd "$HOME_DIR/start"
 start_game "$game"
-first_window="$WINDOW"
+first_pid="$GAME_PID"
 wait_for_picture drawn 30 || fail "the launcher is not drawn"
 # The language box, then, once its list shows, its first entry (German: the
 # codes come sorted).
@@ -26,10 +26,11 @@ wait_for_exit 60 || fail "the language change did not end this run"
 [ "$GAME_RC" -eq 0 ] || fail "exit code $GAME_RC"
 grep -q '^language=de' "$SAVELOC/Settings/Settings.ini" || fail "the new language was not saved"
 
-# The new run's launcher.
+# The new run's launcher, told by its process: the X server gives a new
+# client the window ids of one that left, so the id may be the first run's.
 new_window() {
   WINDOW=$(xdotool search --name '^Korvanta$' 2>/dev/null | head -1) || true
-  [ -n "$WINDOW" ] && [ "$WINDOW" != "$first_window" ]
+  [ -n "$WINDOW" ] && [ "$(xdotool getwindowpid "$WINDOW" 2>/dev/null)" != "$first_pid" ]
 }
 wait_until 60 new_window || fail "the program did not start again"
 restarted=$(xdotool getwindowpid "$WINDOW")
