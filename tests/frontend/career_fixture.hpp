@@ -35,7 +35,7 @@ class CareerTest : public QuickRaceTest {
         core::SetTextFieldColourRefresh([this, yes] {
             if (!core::App().MessageBoxOpen) return;
             const std::string text = core::Gadgets().pan_messageboxfore_lbl_Description->GetText();
-            if (!seen_ || text != boxes.back()) boxes.push_back(text);
+            if (!seen_ || boxes.empty() || text != boxes.back()) boxes.push_back(text);
             seen_ = true;
             HitKey(yes ? SDL_SCANCODE_RETURN : SDL_SCANCODE_ESCAPE);
         });
