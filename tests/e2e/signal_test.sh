@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # SIGTERM and SIGINT end the game within a second, as they end any Linux
 # program, where the menus ignore a window's close request: on the title
-# screen, in the opening splash (a loop of its own) and in the launcher. The
-# exit status is the signal's (143, 130) or 0, and the log's last lines say
-# so, with the log closed. Nothing is left running.
+# screen, in the opening splash (a loop of its own), in a race and in the
+# launcher. The exit status is the signal's (143, 130) or 0, and the log's
+# last lines say so, with the log closed. Nothing is left running.
 set -euo pipefail
 game="$1"
 source "$(dirname "$0")/e2e_lib.sh"
@@ -52,6 +52,26 @@ sleep 2.5
 if grep -q '^Create message: Korvanta' "$OUTPUT"; then fail "the splash was over before the signal"; fi
 end_with SIGINT 130 logged
 echo "SIGINT in the opening splash: gone within a second, status $GAME_RC"
+
+# In a race, whose track loop pumps the events of every frame.
+start_game "$game"
+sleep 0.5
+xdotool key --window "$WINDOW" Return
+wait_for_output '^Create message: ' 40 || fail "no title screen"
+wait_for_window 10 || fail "no game window"  # the launcher's is gone
+for i in 1 2 3; do
+  click_at 170 325
+  wait_for_output '^TDriver.SelectAll' 5 && break
+done
+grep -q '^TDriver.SelectAll' "$OUTPUT" || fail "the quick-race panel did not open"
+for i in 1 2 3; do
+  click_at 665 510
+  wait_for_output '^TCar.Create:' 5 && break
+done
+grep -q '^TCar.Create:' "$OUTPUT" || fail "the race did not start"
+sleep 2
+end_with SIGTERM 143 logged
+echo "SIGTERM in a race: gone within a second, status $GAME_RC"
 
 # In the launcher, before the log is switched on.
 start_game "$game"
