@@ -202,3 +202,19 @@ wait_for_more() {
   done
   return 1
 }
+
+# A click the game's frame missed (a press and a release seen together
+# under load) is clicked again, until the condition (a command) holds.
+click_until() {
+  local x="$1" y="$2" i start
+  shift 2
+  for i in 1 2 3; do
+    click_at "$x" "$y"
+    start=$SECONDS
+    while [ $((SECONDS - start)) -lt 5 ]; do
+      "$@" && return 0
+      sleep 0.1
+    done
+  done
+  return 1
+}

@@ -46,19 +46,6 @@ export PATH="$HOME_DIR/bin:$PATH"
 
 lines() { grep -a -c "$1" "$OUTPUT" || true; }
 more_lines() { [ "$(lines "$1")" -gt "$2" ]; }
-click_until() {
-  local x="$1" y="$2" i start
-  shift 2
-  for i in 1 2 3; do
-    click_at "$x" "$y"
-    start=$SECONDS
-    while [ $((SECONDS - start)) -lt 5 ]; do
-      "$@" && return 0
-      sleep 0.1
-    done
-  done
-  return 1
-}
 
 run_to_options() {
   local i

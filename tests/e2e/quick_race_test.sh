@@ -68,21 +68,6 @@ check() {
 # Takes shots until the check holds, for up to the given seconds.
 wait_for_screen() { retry_while_running "$1" check "$2" "$3"; }
 
-# A click the game's frame missed (a press and a release seen together
-# under load) is clicked again, until the condition (a command) holds.
-click_until() {
-  local x="$1" y="$2" i start
-  shift 2
-  for i in 1 2 3; do
-    click_at "$x" "$y"
-    start=$SECONDS
-    while [ $((SECONDS - start)) -lt 5 ]; do
-      "$@" && return 0
-      sleep 0.1
-    done
-  done
-  return 1
-}
 more_lines() { [ "$(lines "$1")" -gt "$2" ]; }
 screen_shows() { check "$1" "$2"; }
 
